@@ -1,0 +1,26 @@
+// A compiled script: its lines in execution order.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/script_line.h"
+
+class CArchive;
+
+class CScript {
+ public:
+  // Replaces the lines by the stored script that the archive holds.
+  void Serialize(CArchive& ar);
+  // Replaces the lines by copies of the other script's lines; the name and If balance stay.
+  void CopyFrom(const CScript& other);
+  // Appends a line and takes it over; a null line is ignored.
+  void AddLine(std::shared_ptr<CScriptLine> line);
+  void RemoveAll() { m_pLines.clear(); }
+
+  // Shared so that a running script can keep the lines it executes alive while the script is
+  // recompiled or deleted under it.
+  std::vector<std::shared_ptr<CScriptLine>> m_pLines;
+  int m_nIfDepth = 0;    // If lines minus End lines of the last compilation
+  std::string m_strName;  // the object or page whose script this is, set by the owner before a run
+};
