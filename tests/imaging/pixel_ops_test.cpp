@@ -78,6 +78,15 @@ TEST(ImgCropRgb, CodesOfTheOperation) {
   CImgResult missing;
   EXPECT_FALSE(missing.CropRgb(nullptr, 20, 30, 0, 0, 1, 1));
   EXPECT_EQ(missing.m_nCode, IMG_ERR_ARGUMENT);
+
+  // A copy above the library's 75,000,000-byte limit is refused as memory that cannot be had.
+  const Bytes large(size_t{5001} * 5000 * 3);
+  CImgResult tooLarge;
+  EXPECT_FALSE(tooLarge.CropRgb(large.data(), 5001, 5000, 0, 0, 5001, 5000));
+  EXPECT_EQ(tooLarge.m_nCode, IMG_ERR_MEMORY);
+  CImgResult atLimit;
+  EXPECT_TRUE(atLimit.CropRgb(large.data(), 5001, 5000, 1, 0, 5001, 5000));
+  EXPECT_EQ(atLimit.m_nCode, IMG_OK);
 }
 
 TEST(ImgOverlayRgb, PartlyOutsideOnTheLeft) {
