@@ -27,7 +27,7 @@ class CImgResult {
 
  private:
   CRgbBuffer LoadJpeg(FILE* pFile, const BYTE* pData, size_t nSize, UINT* pnWidth, UINT* pnHeight);
-  CRgbBuffer ReadBmpRle(FILE* pFile, const CBmpHeaders& headers, UINT* pnWidth, UINT* pnHeight);
+  CRgbBuffer ReadBmpRle(FILE* pFile, CBmpHeaders& headers, UINT* pnWidth, UINT* pnHeight);
 };
 
 // The loaders' result object: it counts as the operation on the thread's nesting depth.
