@@ -23,8 +23,8 @@ class CPageObject {
   CPageObject(const CPageObject&) = delete;
   CPageObject& operator=(const CPageObject&) = delete;
 
-  // Reads the object record. A record that cannot be read whole, or a picture or block that is
-  // refused, throws CArchiveException (badFormat with the message to show for a refusal).
+  // Reads the object record. A record that ends early throws CArchiveException; a picture that
+  // is refused shows its message and throws CDocumentRefused. Either stops the document's read.
   virtual void Serialize(CArchive& ar);
   void SerializeImages(CArchive& ar);
   void SerializePoints(CArchive& ar);

@@ -1,50 +1,44 @@
 // The pictures block of an object record: three pictures in the plain or tagged form, the
 // offsets, and the saved mask.
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "document/page_object.h"
 #include "document/page_object_types.h"
+#include "document/record_reading.h"
+#include "document/zlib_block.h"
 #include "imaging/img_lib.h"
 #include "platform/archive.h"
 
 namespace {
 
 constexpr uint32_t kTaggedWidth = 600000;
-constexpr uint64_t kMaxPictureBytes = 75000000;
-// zlib cannot inflate more than about 1032 bytes from one packed byte; a size beyond that bound
-// cannot be met, so it is refused before the room is made.
-constexpr uint64_t kMaxInflateRatio = 1032;
 
-[[noreturn]] void Refuse(const char* message) {
-  throw CArchiveException(CArchiveException::badFormat, message);
+// w x h x 3, computed in 64 bits (each side is below 2^32, so it cannot wrap), refused above the
+// limit.
+size_t PictureBytes(uint32_t cx, uint32_t cy) {
+  uint64_t bytes = uint64_t{cx} * cy * 3;
+  if (bytes > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
+  return static_cast<size_t>(bytes);
 }
 
-// Room for a picture of w x h pixels: always w x h x 3 bytes, zero-filled.
-CPicture MakePicture(uint32_t cx, uint32_t cy) {
-  uint64_t bytes = uint64_t{cx} * cy * 3;  // below 2^64: each side is below 2^32
-  if (uint64_t{cx} * cy > kMaxPictureBytes / 3) Refuse("ERROR 0: This file cannot be loaded!");
-  return CPicture(static_cast<size_t>(bytes), 0);
+// Room for the pixels of a w x h picture: always w x h x 3 bytes, zero-filled.
+CPicture MakePicture(uint32_t cx, uint32_t cy) { return CPicture(PictureBytes(cx, cy), 0); }
+
+// w x h x 3 pixel bytes as stored; the archive must hold them before the room is made.
+CPicture ReadRawPicture(CArchive& ar, uint32_t cx, uint32_t cy) {
+  ar.Require(PictureBytes(cx, cy));
+  CPicture picture = MakePicture(cx, cy);
+  ar.Read(picture.data(), picture.size());
+  return picture;
 }
 
-// Pixel bytes of a stored size copied into the picture; a shorter run leaves zeros, a longer one
-// is cut at the picture's end.
-void ReadStoredPixels(CArchive& ar, uint64_t stored, CPicture& picture) {
-  ar.Require(stored);
-  size_t taken = static_cast<size_t>(std::min<uint64_t>(stored, picture.size()));
-  ar.Read(picture.data(), taken);
-  ar.Skip(stored - taken);
-}
-
-void InflatePixels(const std::vector<BYTE>& packed, uint32_t unpacked, CPicture& picture) {
-  if (uint64_t{unpacked} > packed.size() * kMaxInflateRatio + 64) Refuse("Uncompress failed");
-  std::vector<BYTE> out(unpacked);
-  uLongf produced = unpacked;
-  int rc = uncompress(out.data(), &produced, packed.data(), packed.size());
-  if (rc != Z_OK || produced != unpacked) Refuse("Uncompress failed");
-  std::memcpy(picture.data(), out.data(), std::min<size_t>(out.size(), picture.size()));
+// Data of another size than the picture fills it from the start: a shorter run leaves zeros, a
+// longer one is cut at the picture's end.
+CPicture FillPicture(const std::vector<BYTE>& data, uint32_t cx, uint32_t cy) {
+  CPicture picture = MakePicture(cx, cy);
+  if (!data.empty()) std::memcpy(picture.data(), data.data(), std::min(data.size(), picture.size()));
+  return picture;
 }
 
 }  // namespace
@@ -103,9 +97,7 @@ void CPageObject::ReadPicture(CPicture& picture, int& cx, int& cy, CArchive& ar)
     ReadTaggedImage(picture, cx, cy, ar);
     return;
   }
-  CPicture pixels = MakePicture(w, h);
-  ReadStoredPixels(ar, pixels.size(), pixels);
-  picture = std::move(pixels);
+  picture = ReadRawPicture(ar, w, h);
 }
 
 void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive& ar) {
@@ -114,23 +106,23 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
   switch (ar.ReadU32()) {
     case 0: {
       uint32_t unpacked = ar.ReadU32();
-      if (unpacked > kMaxPictureBytes) Refuse("This file is corrupted");
+      if (unpacked > kMaxStoredPictureBytes) RefuseDocument("This file is corrupted");
       uint32_t packed = ar.ReadU32();
-      CPicture pixels = MakePicture(w, h);
-      if (packed == 0)
-        ReadStoredPixels(ar, unpacked, pixels);
-      else
-        InflatePixels(ar.ReadBytes(packed), unpacked, pixels);
-      picture = std::move(pixels);
+      std::vector<BYTE> data;
+      if (packed == 0) {
+        data = ar.ReadBytes(unpacked);
+      } else {
+        std::vector<BYTE> zlib = ar.ReadBytes(packed);
+        if (!InflateBlock(zlib.data(), zlib.size(), unpacked, data)) RefuseDocument("Uncompress failed");
+      }
+      picture = FillPicture(data, w, h);
       return;
     }
     case 1: {
       uint32_t n = ar.ReadU32();
-      if (n > kMaxPictureBytes) Refuse("This file is corrupted");
+      if (n > kMaxStoredPictureBytes) RefuseDocument("This file is corrupted");
       if (n == 0) {
-        CPicture pixels = MakePicture(w, h);
-        ReadStoredPixels(ar, pixels.size(), pixels);
-        picture = std::move(pixels);
+        picture = ReadRawPicture(ar, w, h);
         return;
       }
       std::vector<BYTE> jpeg = ar.ReadBytes(n);
@@ -145,13 +137,10 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
       cy = static_cast<int>(decoded.Height());
       return;
     }
-    case 2: {
-      CPicture pixels = MakePicture(w, h);
-      ReadStoredPixels(ar, pixels.size(), pixels);
-      picture = std::move(pixels);
+    case 2:
+      picture = ReadRawPicture(ar, w, h);
       return;
-    }
     default:
-      Refuse("Error 1001: Corrupted file");
+      RefuseDocument("Error 1001: Corrupted file");
   }
 }
