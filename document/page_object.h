@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/log_font.h"
+#include "document/face_name.h"
 #include "document/object_parts.h"
 #include "platform/win_types.h"
 #include "script/script.h"
