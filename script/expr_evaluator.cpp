@@ -102,6 +102,16 @@ double CExprEvaluator::Run(const std::string& text, int mode) {
   return value;
 }
 
+size_t CExprEvaluator::CountTokens(const std::string& text) {
+  State outer = std::move(m_state);
+  m_state = State{};
+  m_state.expression = TrimScriptText(text);
+  size_t count = 0;
+  for (NextToken(); !AtEnd(); NextToken()) ++count;
+  m_state = std::move(outer);
+  return count;
+}
+
 void CExprEvaluator::NextToken() {
   const std::string& e = m_state.expression;
   size_t& pos = m_state.pos;

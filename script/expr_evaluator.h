@@ -32,6 +32,9 @@ class CExprEvaluator {
   std::string NormalizeArrayName(const std::string& name) const;
   static std::string FormatNumber(double value);
 
+  // Reads the text's tokens and nothing more; the baseline that evaluation is measured against.
+  size_t CountTokens(const std::string& text);
+
   void SetOwner(CScriptHost* owner) { m_pOwner = owner; }
   CScriptHost* GetOwner() const { return m_pOwner; }
   const CVariableStore& GetVariables() const { return m_variables; }

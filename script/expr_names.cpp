@@ -17,7 +17,12 @@ const char kMixedTerm[] =
     "to the string use CHAR(variable)\nTo assign a constant string use: string$='abcdef' not "
     "string$=\"abcdef\"";
 
-std::string IndexSuffix(double index) { return "[" + std::to_string(DoubleToInt(index)) + "]"; }
+std::string IndexSuffix(double index) {
+  std::string suffix = "[";
+  suffix += std::to_string(DoubleToInt(index));
+  suffix += ']';
+  return suffix;
+}
 }  // namespace
 
 std::string CExprEvaluator::CollectName() {
@@ -193,7 +198,8 @@ void CExprEvaluator::EvalMacro(std::string& out) {
 }
 
 std::string CExprEvaluator::SystemVariableText(const std::string& name) const {
-  std::string wanted = name.compare(0, 7, "CBK_MP3") == 0 ? "CBK_Audio" + name.substr(7) : name;
+  std::string wanted = name;
+  if (wanted.compare(0, 7, "CBK_MP3") == 0) wanted.replace(0, 7, "CBK_Audio");
   const CScriptVariable* v = m_variables.FindIgnoringCase(wanted);
   if (!v) return "";
   if (!v->m_strText.empty()) return v->m_strText;
