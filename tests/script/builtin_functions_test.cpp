@@ -6,23 +6,12 @@
 #include <iterator>
 
 #include "script/expr_evaluator.h"
+#include "tests/script/evaluation_cases.h"
 #include "tests/script/fake_script_host.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct NumberCase {
-  const char* expression;
-  double value;
-  const char* error;  // null for none
-};
-
-struct TextCase {
-  const char* expression;  // assigned to s$
-  const char* text;
-  const char* error;
-};
 
 class BuiltinFunctions : public ::testing::Test {
  protected:
@@ -38,30 +27,8 @@ class BuiltinFunctions : public ::testing::Test {
     ev.SetNumberVariable("i", 2);
   }
 
-  void ExpectNumbers(const std::vector<NumberCase>& cases) {
-    for (const NumberCase& c : cases) {
-      SCOPED_TRACE(c.expression);
-      EXPECT_DOUBLE_EQ(ev.Evaluate(c.expression), c.value);
-      EXPECT_EQ(ev.HasError() != 0, c.error != nullptr) << ev.GetErrorText();
-      if (c.error) {
-        EXPECT_EQ(ev.GetErrorText(), c.error);
-      }
-    }
-  }
-
-  void ExpectTexts(const std::vector<TextCase>& cases) {
-    for (const TextCase& c : cases) {
-      SCOPED_TRACE(c.expression);
-      ev.Evaluate(std::string("s$=") + c.expression);
-      EXPECT_EQ(ev.HasError() != 0, c.error != nullptr) << ev.GetErrorText();
-      if (c.error) {
-        EXPECT_EQ(ev.GetErrorText(), c.error);
-      }
-      std::string text;
-      ev.GetStringVariable("s$", text);
-      EXPECT_EQ(text, c.text);
-    }
-  }
+  void ExpectNumbers(const std::vector<NumberCase>& cases) { ::ExpectNumbers(ev, cases); }
+  void ExpectTexts(const std::vector<TextCase>& cases) { ::ExpectTexts(ev, cases); }
 
   FakeScriptHost host;
   CExprEvaluator ev;

@@ -6,30 +6,10 @@
 #include <limits>
 
 #include "platform/random15.h"
+#include "tests/script/evaluation_cases.h"
 #include "tests/script/fake_script_host.h"
 
 namespace {
-
-struct NumericCase {
-  const char* expression;
-  double value;
-  const char* error;  // the recorded error text, or null for none
-};
-
-void ExpectCases(CExprEvaluator& ev, const std::vector<NumericCase>& cases, bool condition = false) {
-  for (const NumericCase& c : cases) {
-    SCOPED_TRACE(c.expression);
-    double value = condition ? ev.EvaluateCondition(c.expression) : ev.Evaluate(c.expression);
-    if (std::isinf(c.value))
-      EXPECT_EQ(value, c.value);
-    else
-      EXPECT_DOUBLE_EQ(value, c.value);
-    EXPECT_EQ(ev.HasError() != 0, c.error != nullptr);
-    if (c.error) {
-      EXPECT_EQ(ev.GetErrorText(), c.error);
-    }
-  }
-}
 
 const double kInf = std::numeric_limits<double>::infinity();
 const char* const kMixError =
@@ -41,7 +21,7 @@ const char* const kMixError =
 
 TEST(ExprEvaluator, PrecedenceAndTheAbsentUnaryMinus) {
   CExprEvaluator ev;
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"1+2*3", 7, nullptr},
                       {"(1+2)*3", 9, nullptr},
                       {"2^3", 8, nullptr},
@@ -63,7 +43,7 @@ TEST(ExprEvaluator, PrecedenceAndTheAbsentUnaryMinus) {
 
 TEST(ExprEvaluator, ComparisonsAndLogic) {
   CExprEvaluator ev;
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"1=1.00000000001", 1, nullptr},
                       {"1<>1.00000000001", 1, nullptr},
                       {"1==1.0000001", 0, nullptr},
@@ -89,7 +69,7 @@ TEST(ExprEvaluator, ComparisonsAndLogic) {
 
 TEST(ExprEvaluator, NumberLiterals) {
   CExprEvaluator ev;
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"1 000 + 1", 1001, nullptr},
                       {"1e3", 1000, nullptr},
                       {"1e-3", 0.001, nullptr},
@@ -107,7 +87,7 @@ TEST(ExprEvaluator, NumberLiterals) {
 
 TEST(ExprEvaluator, OverflowIsClampedAboveOnly) {
   CExprEvaluator ev;
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"1e400", 1e301, "Overflow  "},
                       {"-1e400", -1e301, "Overflow  "},
                       {"(0-1e300)*1e10", -kInf, nullptr},
@@ -159,7 +139,7 @@ TEST(ExprEvaluator, PowerIsRepeatedMultiplicationAndAlwaysEnds) {
   product = 1;
   for (int i = 0; i < 3000; ++i) product *= 1.0001;
   EXPECT_EQ(ev.Evaluate("1.0001^3000"), product);
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"1^1e9", 1, nullptr},
                       {"(0-1)^1e9", 1, nullptr},
                       {"(0-1)^1000000001", -1, nullptr},
@@ -206,7 +186,7 @@ TEST(ExprEvaluator, NestingIsBounded) {
 
 TEST(ExprEvaluator, NumericVariablesAndAssignments) {
   CExprEvaluator ev;
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"x=y=3", 3, nullptr},
                       {"x+y", 6, nullptr},
                       {"unknown*2", 0, nullptr},
@@ -233,7 +213,7 @@ TEST(ExprEvaluator, NumericVariablesAndAssignments) {
   EXPECT_EQ(v, 1);  // assigned before the error was found
 
   // Conditions compare where assignments assign.
-  ExpectCases(ev, {{"x=2", 0, nullptr}, {"x=1", 1, nullptr}, {"z=1", 0, nullptr}}, true);
+  ExpectNumbers(ev, {{"x=2", 0, nullptr}, {"x=1", 1, nullptr}, {"z=1", 0, nullptr}}, true);
   EXPECT_FALSE(ev.GetNumberVariable("z", v));
 }
 
@@ -301,7 +281,7 @@ TEST(ExprEvaluator, NormalizeArrayName) {
 
 TEST(ExprEvaluator, StringVariables) {
   CExprEvaluator ev;
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"a$='x'+'y'", 1, nullptr},
                       {"n$[2]='b'", 1, nullptr},
                       {"c$=a$+'-'+n$[1+1]", 1, nullptr},
@@ -321,7 +301,7 @@ TEST(ExprEvaluator, StringVariables) {
   ev.Evaluate("1");
   EXPECT_EQ(ev.GetResult(), "");
 
-  ExpectCases(ev,
+  ExpectNumbers(ev,
               {
                   {"a$='xy'", 1, nullptr},
                   {"a$='XY'", 0, nullptr},
@@ -338,7 +318,7 @@ TEST(ExprEvaluator, StringVariables) {
               true);
   EXPECT_TRUE(ev.GetStringVariable("a$", text));
   EXPECT_EQ(text, "xy");  // conditions never assign
-  ExpectCases(ev, {
+  ExpectNumbers(ev, {
                       {"e$=5", 1, kMixError},
                       {"e$=\"abc\"", 1, kMixError},
                       {"e$=unknownfn(1)", 1, "Syntax error "},
@@ -348,32 +328,16 @@ TEST(ExprEvaluator, StringVariables) {
 }
 
 TEST(ExprEvaluator, StringConstants) {
-  struct Case {
-    const char* expression;
-    const char* text;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"s$='It\\'s'", "It's", nullptr},
-      {"s$='C:\\dir\\\\'", "C:\\dir\\", nullptr},
-      {"s$='a\\b'", "a\\b", nullptr},
-      {"s$='  two  blanks '", "  two  blanks ", nullptr},
-      {"s$='abc", "", " Missing ' on the end of constant string."},
-      {"s$='a'+'b", "", " Missing ' on the end of constant string."},
-      {"s$=''", "", nullptr},
-  };
   CExprEvaluator ev;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.expression);
-    ev.Evaluate(c.expression);
-    EXPECT_EQ(ev.HasError() != 0, c.error != nullptr);
-    if (c.error) {
-      EXPECT_EQ(ev.GetErrorText(), c.error);
-    }
-    std::string text;
-    ev.GetStringVariable("s$", text);
-    EXPECT_EQ(text, c.text);
-  }
+  ExpectTexts(ev, {
+      {"'It\\'s'", "It's", nullptr},
+      {"'C:\\dir\\\\'", "C:\\dir\\", nullptr},
+      {"'a\\b'", "a\\b", nullptr},
+      {"'  two  blanks '", "  two  blanks ", nullptr},
+      {"'abc", "", " Missing ' on the end of constant string."},
+      {"'a'+'b", "", " Missing ' on the end of constant string."},
+      {"''", "", nullptr},
+  });
 }
 
 TEST(ExprEvaluator, MacrosSongListAndSystemVariables) {
@@ -388,41 +352,25 @@ TEST(ExprEvaluator, MacrosSongListAndSystemVariables) {
   ev.SetStringVariable("CBK_PageName", "Intro");
   ev.SetStringVariable("CBK_AudioName", "song");
   ev.SetStringVariable("CBK_Empty", "");
-  struct Case {
-    const char* expression;
-    const char* text;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"s$='Path <Temp>\\x'", "Path /tmp/q\\x", nullptr},
-      {"s$=<SrcDir> + 'a.txt'", "/opt/showa.txt", nullptr},
-      {"s$=<Src Dir>", "/opt/show", nullptr},
-      {"s$=<Nothing>", "<Nothing>", nullptr},
-      {"s$=<Temp", "", " Expecting >"},
-      {"s$=<List>1", "one.mp3", nullptr},
-      {"s$=<List>4", "", nullptr},
-      {"s$=<List>0", "", nullptr},
-      {"s$=<List>2 + '.mp3'", "two.mp3", nullptr},
-      {"s$=<List>n", "three.mp3", nullptr},
-      {"s$=CBK_MP3Name", "song", nullptr},
-      {"s$=CBK_pagename", "Intro", nullptr},
-      {"s$=CBK_Count", "3", nullptr},
-      {"s$=CBK_Half", "2.5", nullptr},
-      {"s$=CBK_Empty", "", nullptr},
-      {"s$=CBK_Missing", "", nullptr},
-      {"s$=cbk_x", "", kMixError},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.expression);
-    ev.Evaluate(c.expression);
-    EXPECT_EQ(ev.HasError() != 0, c.error != nullptr);
-    if (c.error) {
-      EXPECT_EQ(ev.GetErrorText(), c.error);
-    }
-    std::string text;
-    ev.GetStringVariable("s$", text);
-    EXPECT_EQ(text, c.text);
-  }
+  ExpectTexts(ev, {
+      {"'Path <Temp>\\x'", "Path /tmp/q\\x", nullptr},
+      {"<SrcDir> + 'a.txt'", "/opt/showa.txt", nullptr},
+      {"<Src Dir>", "/opt/show", nullptr},
+      {"<Nothing>", "<Nothing>", nullptr},
+      {"<Temp", "", " Expecting >"},
+      {"<List>1", "one.mp3", nullptr},
+      {"<List>4", "", nullptr},
+      {"<List>0", "", nullptr},
+      {"<List>2 + '.mp3'", "two.mp3", nullptr},
+      {"<List>n", "three.mp3", nullptr},
+      {"CBK_MP3Name", "song", nullptr},
+      {"CBK_pagename", "Intro", nullptr},
+      {"CBK_Count", "3", nullptr},
+      {"CBK_Half", "2.5", nullptr},
+      {"CBK_Empty", "", nullptr},
+      {"CBK_Missing", "", nullptr},
+      {"cbk_x", "", kMixError},
+  });
   // Without the window the song list is empty and macros stay as written.
   CExprEvaluator checker;
   checker.Evaluate("s$=<List>1 + '<Temp>'");
