@@ -13,6 +13,10 @@
 
 class CArchive;
 
+// The fewest bytes an object record takes (a linked object of version 1 with empty strings), so
+// that a count of objects can be checked against the bytes that remain.
+constexpr uint64_t kMinObjectRecordBytes = 162;
+
 // A picture: w x h pixels of three bytes, rows top-down without gaps; empty when absent.
 using CPicture = std::vector<BYTE>;
 
