@@ -49,6 +49,7 @@ mode_t NewFileMode() {
 
 // Writes bytes to a new temporary file beside path and renames it over path.
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& tempPath) {
+  if (path.empty()) return false;
   std::vector<char> name(path.begin(), path.end());
   for (char c : std::string(".tmpXXXXXX")) name.push_back(c);
   name.push_back('\0');
@@ -89,6 +90,7 @@ FileWriteResult WriteTextToFile(const std::string& path, const std::string& text
     return ReplaceFile(path, text, tempPath) ? FileWriteResult::written
                                              : FileWriteResult::cannotCreate;
   }
+  if (path.empty()) return FileWriteResult::cannotCreate;
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return FileWriteResult::cannotCreate;
   struct stat st;
