@@ -48,11 +48,6 @@ bool CExprEvaluator::YesNoArg(const std::string& arg) const {
   return arg == "true" || arg == "TRUE" || arg == "1";
 }
 
-std::string CExprEvaluator::ListArg(const std::string& arg) const {
-  std::string text;
-  return GetStringVariable(arg, text) ? text : arg;
-}
-
 namespace {
 
 // A separator argument "0x2C" is the one character of that code.
@@ -130,7 +125,7 @@ bool CExprEvaluator::CallNumericBuiltin(const std::string& name, double& value) 
          if (!named) return 0;
          std::string separator;
          if (!HexSeparator(a[1], separator)) separator = e.TextArg(a[1]);
-         return CountSeparators(e.ListArg(list), separator);
+         return CountSeparators(e.TextArg(list), separator);
        }}},
       {"nol", {1, [](E& e, H&, const Args& a) { return CountFileLines(ScriptPathToNative(e.PathArg(a[0]))); }}},
       {"strtofile", {4, [](E& e, H& h, const Args& a) {
@@ -190,7 +185,7 @@ bool CExprEvaluator::CallStringBuiltin(const std::string& name, std::string& out
          if (a[0].find('$', 1) == std::string::npos) return std::string();
          std::string separator;
          if (!HexSeparator(a[1], separator)) separator = e.TextArg(a[1]);
-         return ListItem(e.ListArg(a[0]), separator, e.WholeArg(a[2]));
+         return ListItem(e.TextArg(a[0]), separator, e.WholeArg(a[2]));
        }}},
       {"winver", {0, true, [](E&, H* h, const Args&) {
          int major = 0, minor = 0, build = 0;
