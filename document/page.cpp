@@ -1,0 +1,105 @@
+#include "document/page.h"
+
+#include <algorithm>
+
+#include "document/record_reading.h"
+#include "document/zlib_block.h"
+#include "platform/archive.h"
+
+namespace {
+
+constexpr uint32_t kPackedWidthTag = 600000;
+constexpr uint32_t kZlibSizeTag = 4000000000u;
+
+}  // namespace
+
+CPage::CPage() = default;
+CPage::~CPage() = default;
+
+void CPage::FreeBackground() {
+  m_pBackground.clear();
+  m_pBackground.shrink_to_fit();
+  m_cxBackground = 0;
+  m_cyBackground = 0;
+}
+
+void CPage::Serialize(CArchive& ar) {
+  const int v = ar.m_nDocVersion;
+  m_strName = ar.ReadString();
+  ar.ReadU32();
+  ar.ReadString();
+  ar.ReadU32();
+  m_nCursor = std::max(ar.ReadInt() - 1, 0);
+  m_bHasBackground = ar.ReadU32();
+  m_bFirstPageBackground = ar.ReadU32();
+  if (m_bHasBackground) ReadBackground(ar);
+  m_clrBackground = ar.ReadU32();
+  m_bTile = ar.ReadU32();
+  ar.ReadU32();
+  uint32_t objects = ar.ReadU32();
+  if (objects != 0)
+    RefuseDocument("The page \"" + m_strName + "\" holds objects, which this player cannot read yet.");
+  m_strTransitionPlugin = ar.ReadString();
+  ar.ReadString();
+  ar.ReadString();
+  m_bMasterBackground = ar.ReadU32();
+  ar.ReadU32();
+  ar.ReadU32();
+  ar.ReadU32();
+  m_nTransition = ar.ReadInt();
+  m_nTransitionDuration = ar.ReadInt();
+  if (v > 3) m_scriptOpen.Serialize(ar);
+  if (v > 10) {
+    m_cxTransitionMask = ar.ReadInt();
+    m_cyTransitionMask = ar.ReadInt();
+    ReadBlob(ar);
+    m_nTransitionOption = ar.ReadInt();
+    m_bTransitionInvert = ar.ReadU32();
+    ar.Skip(5 * 4);
+  }
+  if (v > 18) m_scriptClose.Serialize(ar);
+}
+
+void CPage::ReadBackground(CArchive& ar) {
+  FreeBackground();
+  uint32_t w = ar.ReadU32();
+  bool packed = w == kPackedWidthTag;
+  if (packed) w = ar.ReadU32();
+  uint32_t h = ar.ReadU32();
+  if (packed) {
+    ReadBackgroundImage(ar, w, h);
+    return;
+  }
+  uint64_t size = uint64_t{w} * h * 3;
+  if (size > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
+  m_pBackground = ar.ReadBytes(size);
+  m_cxBackground = static_cast<int>(w);
+  m_cyBackground = static_cast<int>(h);
+}
+
+bool CPage::ReadBackgroundImage(CArchive& ar, uint32_t w, uint32_t h) {
+  uint32_t n = ar.ReadU32();
+  bool zlib = n == kZlibSizeTag;
+  if (zlib) n = ar.ReadU32();
+  if (n > kMaxStoredPictureBytes) RefuseDocument("This file is corrupted");
+  uint64_t size = uint64_t{w} * h * 3;
+  if (zlib) {
+    // Refused like a plain picture of that size, before the data can expand into it.
+    if (size > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
+    std::vector<uint8_t> data = ar.ReadBytes(n);
+    if (!InflateBlock(data.data(), data.size(), size, m_pBackground)) RefuseDocument("Uncompress failed");
+  } else if (n == 0) {
+    m_pBackground = ar.ReadBytes(size);
+  } else {
+    // A JPEG picture; until the player decodes JPEG data the page has no picture.
+    ar.Skip(n);
+    return false;
+  }
+  m_cxBackground = static_cast<int>(w);
+  m_cyBackground = static_cast<int>(h);
+  return true;
+}
+
+void CPage::ReadBlob(CArchive& ar) {
+  ReadSizedBlock(ar, m_pTransitionMask, "Uncompression failed (2)");
+}

@@ -1,0 +1,53 @@
+// A page of the document: its background, transition settings, scripts and (later) its objects.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+#include "script/script.h"
+
+class CArchive;
+
+class CPage {
+ public:
+  CPage();
+  virtual ~CPage();
+  CPage(const CPage&) = delete;
+  CPage& operator=(const CPage&) = delete;
+
+  // Reads the page record; a record that cannot be read whole refuses the document.
+  virtual void Serialize(CArchive& ar);
+  // The packed form of the background picture, w and h as stored before it; true when a picture
+  // was stored.
+  bool ReadBackgroundImage(CArchive& ar, uint32_t w, uint32_t h);
+  // The page data block into m_pTransitionMask.
+  void ReadBlob(CArchive& ar);
+  void FreeBackground();
+
+  std::string m_strTransitionPlugin;
+  int m_nTransition = 0;
+  int m_nTransitionDuration = 500;
+  std::vector<uint8_t> m_pTransitionMask;
+  int m_cxTransitionMask = 0;
+  int m_cyTransitionMask = 0;
+  int m_nTransitionOption = 1;
+  BOOL m_bTransitionInvert = FALSE;
+  std::string m_strName = "Page 1";
+  CScript m_scriptOpen;
+  CScript m_scriptClose;
+  BOOL m_bFirstPageBackground = FALSE;
+  BOOL m_bMasterBackground = FALSE;
+  std::vector<uint8_t> m_pBackground;  // m_cxBackground x m_cyBackground x 3 RGB bytes, rows top-down
+  int m_cxBackground = 0;
+  int m_cyBackground = 0;
+  int m_cxPage = 0;
+  int m_cyPage = 0;
+  BOOL m_bTile = FALSE;
+  COLORREF m_clrBackground = 0xFFFFFF;
+  BOOL m_bHasBackground = FALSE;
+  int m_nCursor = 0;
+
+ private:
+  void ReadBackground(CArchive& ar);
+};

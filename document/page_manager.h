@@ -1,0 +1,47 @@
+// The document's pages in order, the page being shown, the master page drawn under every page and
+// the master layer drawn over it, the window-shape polygon and mask, and the embedded-files store.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/embedded_store.h"
+#include "document/page.h"
+#include "platform/win_types.h"
+
+class CArchive;
+class CPlayerDlg;
+
+class CPageManager {
+ public:
+  // embeddedFolder: where the store writes the document's files.
+  explicit CPageManager(std::string embeddedFolder);
+  virtual ~CPageManager();
+  CPageManager(const CPageManager&) = delete;
+  CPageManager& operator=(const CPageManager&) = delete;
+
+  // Reads the page-manager record; its callers have removed the pages first.
+  virtual void Serialize(CArchive& ar);
+  // Deletes every page of the list; the master page and layer stay.
+  void RemoveAllPages();
+  CPage* GetCurrentPage() const { return m_pCurrentPage; }
+
+  int m_nPageCount = 2;
+  std::string m_strImagesFolder = "Images";
+  std::vector<uint8_t> m_pShapeMask;
+  int m_cxShapeMask = 0;
+  int m_cyShapeMask = 0;
+  int m_nShapeTolerance = 5;
+  BYTE m_bMastersActivated = 0;
+  std::vector<std::unique_ptr<CPage>> m_pPages;
+  CPage* m_pCurrentPage = nullptr;
+  std::string m_strLastPage;
+  std::unique_ptr<CPage> m_pMasterPage;
+  std::unique_ptr<CPage> m_pMasterLayer;
+  CEmbeddedSoundList m_embeddedSounds;
+  std::vector<POINT> m_shapePolygon;
+  int m_cxPage = 0;
+  int m_cyPage = 0;
+  CPlayerDlg* m_pOwner = nullptr;
+};

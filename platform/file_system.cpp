@@ -1,0 +1,139 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <climits>
+#include <memory>
+
+#include "platform/posix_io.h"
+#include "platform/text_codec.h"
+
+namespace {
+
+bool Exists(const std::string& native) {
+  struct stat st;
+  return ::lstat(native.c_str(), &st) == 0;
+}
+
+std::string Join(const std::string& base, const std::string& name) {
+  if (base.empty()) return name;
+  if (base.back() == '/') return base + name;
+  return base + "/" + name;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+             .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())),
+                      Qt::CaseInsensitive) == 0;
+}
+
+// The entry of folder `dir` that equals `name` ignoring case; of several, the smallest, so that
+// the choice does not depend on the order of the folder.
+bool FindIgnoringCase(const std::string& dir, const std::string& name, std::string& found) {
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.empty() ? "." : dir.c_str()), ::closedir);
+  if (!d) return false;
+  bool any = false;
+  while (dirent* e = ::readdir(d.get())) {
+    std::string entry = e->d_name;
+    if (entry == "." || entry == "..") continue;
+    if (SameNameIgnoringCase(entry, name) && (!any || entry < found)) {
+      found = entry;
+      any = true;
+    }
+  }
+  return any;
+}
+
+int OpenForReading(std::string_view path) {
+  return ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view path) {
+  std::string native = AnsiToUtf8(path);
+  for (char& c : native)
+    if (c == '\\') c = '/';
+  if (native.empty() || Exists(native)) return native;
+
+  std::string base = native[0] == '/' ? "/" : "";
+  size_t pos = 0;
+  while (pos < native.size()) {
+    size_t end = native.find('/', pos);
+    if (end == std::string::npos) end = native.size();
+    std::string part = native.substr(pos, end - pos);
+    pos = end + 1;
+    if (part.empty()) continue;
+    std::string candidate = Join(base, part);
+    std::string match;
+    if (Exists(candidate) || part == "." || part == "..") {
+      base = candidate;
+    } else if (FindIgnoringCase(base, part, match)) {
+      base = Join(base, match);
+    } else {
+      // Nothing of that name: the rest is a name to be created, kept as written.
+      base = candidate;
+      if (pos < native.size()) base = Join(base, native.substr(pos));
+      return base;
+    }
+  }
+  if (native.back() == '/' && base.back() != '/') base += '/';
+  return base;
+}
+
+std::string AbsolutePath(std::string_view path) {
+  if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return std::string(path);
+  char buf[PATH_MAX];
+  if (!::getcwd(buf, sizeof buf)) return std::string(path);
+  std::string cwd = Utf8ToAnsi(buf);
+  if (path.empty()) return cwd;
+  if (cwd.back() != '/') cwd += '/';
+  return cwd + std::string(path);
+}
+
+bool FileExists(std::string_view path) {
+  struct stat st;
+  return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0;
+}
+
+bool DirectoryExists(std::string_view path) {
+  struct stat st;
+  return !path.empty() && ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ReadFileBytes(std::string_view path, std::vector<uint8_t>& out, uint64_t maxBytes) {
+  out.clear();
+  int fd = OpenForReading(path);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            static_cast<uint64_t>(st.st_size) <= maxBytes;
+  if (ok) {
+    out.resize(static_cast<size_t>(st.st_size));
+    long long done = ReadFully(fd, out.data(), out.size());
+    ok = done >= 0;
+    // A file that shrank while it was read is read as far as it goes.
+    out.resize(ok ? static_cast<size_t>(done) : 0);
+  }
+  ::close(fd);
+  if (!ok) out.clear();
+  return ok;
+}
+
+bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size) {
+  std::string native = ResolvePath(path);
+  int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteFully(fd, data, size);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(native.c_str());
+  return ok;
+}
+
+bool DeleteFile(std::string_view path) {
+  return !path.empty() && ::unlink(ResolvePath(path).c_str()) == 0;
+}

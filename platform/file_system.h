@@ -1,0 +1,29 @@
+// File-system access of the player. Paths come in the player's form (Windows-1252, "\" or "/" as
+// separators, any letter case); every call resolves them to the native name first.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The native (UTF-8) path of a player path: "\" becomes "/"; when the name does not exist as
+// written, each component is looked up ignoring letter case; components that match nothing stay
+// as written, so that new files get the name as written.
+std::string ResolvePath(std::string_view path);
+
+// A relative player path made absolute against the working directory (still a player path).
+std::string AbsolutePath(std::string_view path);
+
+bool FileExists(std::string_view path);       // a file or folder of that name exists
+bool DirectoryExists(std::string_view path);  // a folder (symbolic links followed) exists
+
+// The whole file; false when it cannot be read or is larger than maxBytes.
+bool ReadFileBytes(std::string_view path, std::vector<uint8_t>& out,
+                   uint64_t maxBytes = uint64_t{1} << 32);
+
+// Creates or replaces a regular file with exactly these bytes. A symbolic link at the name is not
+// followed (the write fails instead). A file that cannot be written whole is removed again.
+bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size);
+
+// Removes a file, or the symbolic link itself, never what a link points to.
+bool DeleteFile(std::string_view path);

@@ -1,0 +1,29 @@
+// The application object: the folders behind the path macros and the version of the document being
+// read. Its one instance theApp is made before main runs.
+#pragma once
+#include <string>
+
+class CPlayerDlg;
+
+class CPlayerApp {
+ public:
+  CPlayerApp();
+
+  // Start-up: command line, document, then the main window's modal run or the hand-over to a
+  // running instance. Returns the process exit code.
+  int InitInstance(int argc, char** argv);
+
+  int m_nDocVersion = 29;
+  std::string m_strCDDrive;
+  std::string m_strFile;
+  std::string m_strTempDir;
+  std::string m_strEmbeddedDir;
+  std::string m_strSystemDir;
+  std::string m_strWindowsDir;
+  std::string m_strPendingLink;
+  std::string m_strAppName;  // the executable's name without folder: the caption of the player's boxes
+};
+
+extern CPlayerApp theApp;
+// The main window while its window exists, else null.
+extern CPlayerDlg* g_pMainDlg;

@@ -1,0 +1,38 @@
+// An X server of the test's own (Xvfb on a free display) and what a test asks of the windows on it:
+// find a process's window, its caption and client size, a screenshot, and a close request as the
+// close button sends it.
+#pragma once
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+class CTestProcess;
+
+class CXvfbServer {
+ public:
+  CXvfbServer(int width = 1024, int height = 768);
+  ~CXvfbServer();
+  CXvfbServer(const CXvfbServer&) = delete;
+  CXvfbServer& operator=(const CXvfbServer&) = delete;
+
+  const std::string& Display() const { return m_display; }  // ":N"
+  // The environment of a program that should show its windows here.
+  std::vector<std::string> Environment() const;
+
+  // The visible window of the process, waiting up to timeoutMs; 0 when it has none.
+  unsigned long FindWindow(pid_t pid, int timeoutMs) const;
+  std::string WindowName(unsigned long window) const;
+  SIZE ClientSize(unsigned long window) const;
+  // The window's pixels, rows top-down, 3 bytes each; also saved as a PNG when pngPath is given.
+  std::vector<uint8_t> Screenshot(unsigned long window, SIZE size, const std::string& pngPath = "") const;
+  // WM_DELETE_WINDOW, what a window manager sends for the close button.
+  bool RequestClose(unsigned long window) const;
+
+ private:
+  std::unique_ptr<CTestProcess> m_server;
+  std::string m_display;
+};
