@@ -10,7 +10,6 @@
 #include "script/builtin_files.h"
 #include "script/builtin_text.h"
 #include "script/expr_evaluator.h"
-#include "script/script_file_path.h"
 #include "script/script_host.h"
 #include "script/script_text.h"
 
@@ -127,9 +126,9 @@ bool CExprEvaluator::CallNumericBuiltin(const std::string& name, double& value) 
          if (!HexSeparator(a[1], separator)) separator = e.TextArg(a[1]);
          return CountSeparators(e.TextArg(list), separator);
        }}},
-      {"nol", {1, [](E& e, H&, const Args& a) { return CountFileLines(ScriptPathToNative(e.PathArg(a[0]))); }}},
+      {"nol", {1, [](E& e, H&, const Args& a) { return CountFileLines(e.PathArg(a[0])); }}},
       {"strtofile", {4, [](E& e, H& h, const Args& a) {
-         FileWriteResult r = WriteTextToFile(ScriptPathToNative(e.PathArg(a[0])), e.TextArg(a[1]), e.YesNoArg(a[2]), e.YesNoArg(a[3]));
+         FileWriteResult r = WriteTextToFile(e.PathArg(a[0]), e.TextArg(a[1]), e.YesNoArg(a[2]), e.YesNoArg(a[3]));
          if (r == FileWriteResult::written) return 1;
          h.ShowMessage("Couldn't create the file!" + e.PathArg(a[0]));
          return 0;
@@ -137,7 +136,7 @@ bool CExprEvaluator::CallNumericBuiltin(const std::string& name, double& value) 
       {"strtoline", {4, [](E& e, H& h, const Args& a) {
          std::string tempPath;
          FileWriteResult r =
-             WriteTextAsLine(ScriptPathToNative(e.PathArg(a[0])), e.TextArg(a[1]), e.DecimalArg(a[2]), e.YesNoArg(a[3]), tempPath);
+             WriteTextAsLine(e.PathArg(a[0]), e.TextArg(a[1]), e.DecimalArg(a[2]), e.YesNoArg(a[3]), tempPath);
          if (r == FileWriteResult::written) return 1;
          if (r == FileWriteResult::cannotCreate)
            h.ShowMessage("Couldn't create temporary file!" + Utf8ToAnsi(tempPath));
@@ -227,7 +226,7 @@ bool CExprEvaluator::CallStringBuiltin(const std::string& name, std::string& out
        }}},
       {"proctype", {0, true, [](E&, H* h, const Args&) { return h->GetProcessorName(); }}},
       {"strfromfile", {3, true, [](E& e, H*, const Args& a) {
-         return ReadFileLines(ScriptPathToNative(e.PathArg(a[0])), e.WholeArg(a[1]), e.WholeArg(a[2]));
+         return ReadFileLines(e.PathArg(a[0]), e.WholeArg(a[1]), e.WholeArg(a[2]));
        }}},
       {"currentobject", {0, true, [](E&, H* h, const Args&) { return h->GetCurrentScriptName(); }}},
   };

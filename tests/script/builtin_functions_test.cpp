@@ -284,6 +284,15 @@ TEST_F(FileBuiltins, WritesNeverFollowSymbolicLinks) {
   EXPECT_EQ(Read("link.txt"), "x");
 }
 
+TEST_F(FileBuiltins, WindowsPathsFindFilesInAnyLetterCase) {
+  fs::create_directory(dir / "Sub");
+  Write("Sub/Data.TXT", "one\r\ntwo");
+  ExpectNumbers({{"nol('<Dir>\\sub\\data.txt')", 2, nullptr},
+                 {"strtoline('<Dir>\\SUB\\data.txt','zero',1,'0')", 1, nullptr}});
+  ExpectTexts({{"strfromfile('<Dir>\\sub\\DATA.txt',1,-1)", "zero\r\none\r\ntwo", nullptr}});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Sub"), {}), 1);
+}
+
 TEST_F(FileBuiltins, NolCountsCrLfPairs) {
   Write("two.txt", "a\r\nb");
   Write("empty.txt", "");
