@@ -170,6 +170,7 @@ TEST_F(BuiltinFunctions, StringFunctions) {
       {"strofchar('ab',3)", "ababab", nullptr},
       {"strofchar('ab',0)", "", nullptr},
       {"strofchar('',5)", "", nullptr},
+      {"strofchar('abcdefghij',2000000000)", "", nullptr},  // would need 20 GB
       {"getmemory()", "4096/1000", nullptr},
       {"proctype()", "Test CPU", nullptr},
       {"strcopy('a',1)", "", kWrongCount},
