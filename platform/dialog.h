@@ -1,6 +1,7 @@
 // The class library's dialog: a top-level window run modally. DoModal makes the window, calls
 // OnInitDialog, shows it and runs a nested loop until EndDialog; the close box and Escape reach
-// OnCancel, whose default ends the dialog with IDCANCEL.
+// OnCancel, whose default ends the dialog with IDCANCEL. A dialog without an owner, such as the
+// main window, leaves the program's other windows usable.
 #pragma once
 #include "platform/window.h"
 
