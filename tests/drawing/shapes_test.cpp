@@ -1,6 +1,9 @@
 // GDI's pixel rules for lines, fills and shapes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "canvas.h"
 
 namespace {
@@ -278,6 +281,21 @@ TEST(DeviceContexts, PrinterAndMemoryDcsReportTheirDevice) {
   CScreenDC screen;
   EXPECT_TRUE(screen.IsValid());
   EXPECT_FALSE(memory.CreateCompatibleDC(&none));
+}
+
+TEST(DeviceContexts, SurfaceDumpsAsPng) {
+  Canvas c(3, 2, kRed);
+  std::string path = testing::TempDir() + "drawing_dump.png";
+  ASSERT_TRUE(c.dc.SavePng(path));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_TRUE(f);
+  unsigned char signature[8] = {};
+  EXPECT_EQ(std::fread(signature, 1, 8, f), 8u);
+  std::fclose(f);
+  std::remove(path.c_str());
+  EXPECT_EQ(std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8), 0);
+  CDC none;
+  EXPECT_FALSE(none.SavePng(path));
 }
 
 TEST(DeviceContexts, SaveAndRestoreBringBackObjectsAndColours) {
