@@ -50,6 +50,30 @@ TEST(Lines, ConnectedLinesCoverEveryCornerOnce) {
   EXPECT_EQ(c.At(3, 3), kWhite);
 }
 
+TEST(Lines, ShapesFarBeyondTheSurfaceAreDrawnWhereTheyCrossIt) {
+  Canvas c(10, 10);
+  c.dc.MoveTo(-2000000000, 5);
+  c.dc.LineTo(2000000000, 5);
+  EXPECT_EQ(c.Rows(kBlack)[5], "##########");
+  c.Clear(kWhite);
+  c.dc.MoveTo(-1000, -1000);
+  c.dc.LineTo(1000, 1000);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.At(i, i), kBlack) << i;
+  EXPECT_EQ(Count(c, kBlack), 10);
+
+  c.Clear(kWhite);
+  c.dc.SelectObject(CBrush(kBlue));
+  c.dc.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(Count(c, kBlue), 100);
+  const POINT huge[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+  c.dc.SelectObject(CBrush(kRed));
+  c.dc.Polygon(huge, 3);
+  EXPECT_EQ(Count(c, kRed), 100);
+  CRgn region;
+  ASSERT_TRUE(region.CreatePolygonRgn(huge, 3, ALTERNATE));
+  EXPECT_TRUE(region.PtInRegion(0, 0));
+}
+
 TEST(Fills, FillRectLeavesOutRightAndBottomEdges) {
   Canvas c(10, 10);
   c.dc.FillRect({2, 3, 6, 7}, CBrush(kBlue));
