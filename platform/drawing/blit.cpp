@@ -1,0 +1,280 @@
+// Blits between device contexts, and DIBs to and from devices and bitmaps.
+#include <cstring>
+
+#include "platform/drawing/dc.h"
+#include "platform/drawing/dc_impl.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+
+bool KnownRop(DWORD rop) { return rop == SRCCOPY || rop == SRCAND || rop == SRCPAINT || rop == NOTSRCCOPY; }
+
+inline QRgb Combine(QRgb dst, QRgb src, DWORD rop) {
+  switch (rop) {
+    case SRCAND: return dst & src;
+    case SRCPAINT: return dst | src;
+    case NOTSRCCOPY: return kBlack | ~src;
+    default: return src;
+  }
+}
+
+// How the source's pixels turn into the destination's.
+struct Conversion {
+  enum Kind { Same, MonoToColour, ColourToMono } kind = Same;
+  QRgb white = kWhite, black = kBlack;  // MonoToColour: the destination's background and text colours
+  QRgb key = 0;                         // ColourToMono: the source's background colour
+  QRgb operator()(QRgb s) const {
+    switch (kind) {
+      case MonoToColour: return (s & 0xFFFFFF) ? white : black;
+      case ColourToMono: return ((s ^ key) & 0xFFFFFF) == 0 ? kWhite : kBlack;
+      default: return s;
+    }
+  }
+};
+
+Conversion ConversionBetween(const DcImpl& dst, bool sourceMono, COLORREF sourceBk) {
+  Conversion c;
+  bool destMono = dst.Monochrome();
+  if (sourceMono && !destMono) {
+    c.kind = Conversion::MonoToColour;
+    c.white = PixelFromColorRef(dst.st.bkColor);
+    c.black = PixelFromColorRef(dst.st.textColor);
+  } else if (!sourceMono && destMono) {
+    c.kind = Conversion::ColourToMono;
+    c.key = PixelFromColorRef(sourceBk);
+  }
+  return c;
+}
+
+// The pixels of the destination rectangle (device coordinates, w x h) each take the source pixel
+// sample(i, j) returns for column i and row j of the rectangle; sample answers false to leave one.
+template <typename Sample>
+void Compose(DcImpl& dst, int x, int y, int w, int h, DWORD rop, Sample sample) {
+  QImage& image = *dst.Target();
+  QRect area(x, y, w, h);
+  for (const QRect& clip : dst.DeviceClip()) {
+    QRect part = clip.intersected(area);
+    for (int row = part.top(); row <= part.bottom() && !part.isEmpty(); ++row) {
+      QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+      for (int col = part.left(); col <= part.right(); ++col) {
+        QRgb s;
+        if (sample(col - x, row - y, s)) out[col] = Combine(out[col], s, rop);
+      }
+    }
+  }
+}
+
+// Source pixels outside the source surface are left out.
+BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int ys, int ws, int hs,
+              DWORD rop, const QRgb* key) {
+  QImage* target = dst.Target();
+  QImage* source = src.Target();
+  if (!target || !source || w <= 0 || h <= 0 || ws <= 0 || hs <= 0 || !KnownRop(rop)) return FALSE;
+  POINT d = dst.ToDevice({x, y});
+  POINT s = src.ToDevice({xs, ys});
+  QImage copy;
+  if (source == target) {  // overlapping copies read the pixels as they were
+    copy = source->copy();
+    source = &copy;
+  }
+  Conversion convert = ConversionBetween(dst, src.Monochrome(), src.st.bkColor);
+  const int sw = source->width(), sh = source->height();
+  if (w == ws && h == hs && !key && convert.kind == Conversion::Same && rop == SRCCOPY) {
+    // Plain copies: whole runs of the row.
+    QRect area = QRect(d.x, d.y, w, h).intersected(QRect(d.x - s.x, d.y - s.y, sw, sh));
+    for (const QRect& clip : dst.DeviceClip()) {
+      QRect part = clip.intersected(area);
+      if (part.isEmpty()) continue;
+      for (int row = part.top(); row <= part.bottom(); ++row) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(row - d.y + s.y));
+        QRgb* out = reinterpret_cast<QRgb*>(target->scanLine(row));
+        std::memcpy(out + part.left(), in + part.left() - d.x + s.x, size_t(part.width()) * 4);
+      }
+    }
+    return TRUE;
+  }
+  Compose(dst, d.x, d.y, w, h, rop, [&](int i, int j, QRgb& out) {
+    int sx = s.x + int(qint64(i) * ws / w), sy = s.y + int(qint64(j) * hs / h);
+    if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) return false;
+    QRgb p = reinterpret_cast<const QRgb*>(source->constScanLine(sy))[sx];
+    if (key && ((p ^ *key) & 0xFFFFFF) == 0) return false;
+    out = convert(p);
+    return true;
+  });
+  return TRUE;
+}
+
+// An uncompressed DIB of 24 or 32 bits seen as a top-down picture.
+class DibSource {
+ public:
+  DibSource(const void* bits, const BITMAPINFO* info) {
+    if (!bits || !info) return;
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    if (h.biCompression != BI_RGB || (h.biBitCount != 24 && h.biBitCount != 32) || h.biWidth <= 0 ||
+        h.biHeight == 0 || h.biHeight == INT32_MIN)
+      return;
+    m_bits = static_cast<const uint8_t*>(bits);
+    m_width = h.biWidth;
+    m_height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+    m_bottomUp = h.biHeight > 0;
+    m_bytesPerPixel = h.biBitCount / 8;
+    m_stride = ((qint64(m_width) * h.biBitCount + 31) / 32) * 4;
+  }
+  bool Valid() const { return m_bits != nullptr; }
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  // The row in memory that holds picture row y.
+  int StorageRow(int y) const { return m_bottomUp ? m_height - 1 - y : y; }
+  bool BottomUp() const { return m_bottomUp; }
+  // Pixel x of a row in memory, counted from the start of the bits given (firstRow rows in).
+  QRgb Pixel(int storageRow, int firstRow, int x) const {
+    const uint8_t* p = m_bits + (storageRow - firstRow) * m_stride + qint64(x) * m_bytesPerPixel;
+    return qRgb(p[2], p[1], p[0]);
+  }
+
+ private:
+  const uint8_t* m_bits = nullptr;
+  int m_width = 0, m_height = 0, m_bytesPerPixel = 0;
+  qint64 m_stride = 0;
+  bool m_bottomUp = true;
+};
+
+// The picture row at the top of a source rectangle whose corner is (xSrc, ySrc) in GDI's sense.
+int SourceTop(const DibSource& dib, int ySrc, int heightSrc) {
+  return dib.BottomUp() ? dib.Height() - ySrc - heightSrc : ySrc;
+}
+
+int DrawDib(DcImpl& dst, int x, int y, int w, int h, const DibSource& dib, int xs, int top, int ws,
+            int hs, UINT firstRow, UINT rows, DWORD rop) {
+  if (!dst.Target() || !dib.Valid() || w <= 0 || h <= 0 || ws <= 0 || hs <= 0 || !KnownRop(rop)) return 0;
+  POINT d = dst.ToDevice({x, y});
+  bool mono = dst.Monochrome();
+  Compose(dst, d.x, d.y, w, h, rop, [&](int i, int j, QRgb& out) {
+    int px = xs + int(qint64(i) * ws / w), py = top + int(qint64(j) * hs / h);
+    if (px < 0 || py < 0 || px >= dib.Width() || py >= dib.Height()) return false;
+    int row = dib.StorageRow(py);
+    if (row < int(firstRow) || row >= int(firstRow + rows)) return false;
+    QRgb p = dib.Pixel(row, int(firstRow), px);
+    out = mono ? dst.StoredPixel(ColorRefFromPixel(p)) : p;
+    return true;
+  });
+  return 1;
+}
+
+}  // namespace
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) {
+  if (!source) return FALSE;
+  return BlitFrom(*m_impl, x, y, width, height, *source->m_impl, xSrc, ySrc, width, height, rop, nullptr);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int widthSrc,
+                     int heightSrc, DWORD rop) {
+  if (!source) return FALSE;
+  return BlitFrom(*m_impl, x, y, width, height, *source->m_impl, xSrc, ySrc, widthSrc, heightSrc, rop, nullptr);
+}
+
+BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
+                         int widthSrc, int heightSrc, COLORREF key) {
+  if (!source || source->m_impl->Monochrome()) return FALSE;
+  QRgb keyPixel = PixelFromColorRef(key);
+  return BlitFrom(*m_impl, x, y, width, height, *source->m_impl, xSrc, ySrc, widthSrc, heightSrc, SRCCOPY,
+                  &keyPixel);
+}
+
+int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int widthSrc, int heightSrc,
+                       const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+  DibSource dib(bits, info);
+  if (usage != DIB_RGB_COLORS || !dib.Valid()) return 0;
+  int top = SourceTop(dib, ySrc, heightSrc);
+  if (!DrawDib(*m_impl, x, y, width, height, dib, xSrc, top, widthSrc, heightSrc, 0, dib.Height(), rop)) return 0;
+  return heightSrc;
+}
+
+int CDC::SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
+                           UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage) {
+  DibSource dib(bits, info);
+  if (usage != DIB_RGB_COLORS || !dib.Valid() || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return 0;
+  int w = int(width), h = int(height);
+  int top = SourceTop(dib, ySrc, h);
+  if (!DrawDib(*m_impl, x, y, w, h, dib, xSrc, top, w, h, startScan, scanLines, SRCCOPY)) return 0;
+  return int(scanLines);
+}
+
+int GetDIBits(const CDC* dc, const CBitmap& bitmap, UINT startScan, UINT scanLines, void* bits,
+              BITMAPINFO* info, UINT usage) {
+  if (!dc || !dc->IsValid() || bitmap.IsNull() || !info || usage != DIB_RGB_COLORS) return 0;
+  const DrawingSurface& surface = *bitmap.Surface();
+  const QImage& image = surface.image;
+  BITMAPINFOHEADER& h = info->bmiHeader;
+  if (h.biBitCount == 0) {
+    if (bits) return 0;
+    h = BITMAPINFOHEADER{};
+    h.biWidth = image.width();
+    h.biHeight = image.height();
+    h.biBitCount = surface.monochrome ? 1 : 32;
+  }
+  if (h.biCompression != BI_RGB || (h.biBitCount != 1 && h.biBitCount != 24 && h.biBitCount != 32)) return 0;
+  if (h.biWidth == 0) h.biWidth = image.width();
+  if (h.biHeight == 0) h.biHeight = image.height();
+  if (h.biWidth < 0 || h.biHeight == INT32_MIN) return 0;
+  const int width = h.biWidth, height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+  const qint64 stride = ((qint64(width) * h.biBitCount + 31) / 32) * 4;
+  h.biSize = sizeof(BITMAPINFOHEADER);
+  h.biPlanes = 1;
+  h.biSizeImage = DWORD(stride * height);
+  if (h.biBitCount == 1) {
+    info->bmiColors[0] = RGBQUAD{0, 0, 0, 0};
+    (&info->bmiColors[0])[1] = RGBQUAD{255, 255, 255, 0};
+  }
+  if (!bits) return 1;
+  auto* out = static_cast<uint8_t*>(bits);
+  int copied = 0;
+  const int w = std::min(width, image.width());
+  for (UINT n = 0; n < scanLines; ++n) {
+    int row = int(startScan + n);  // row in memory
+    if (row >= height) break;
+    int y = h.biHeight > 0 ? height - 1 - row : row;  // picture row
+    if (y >= image.height()) continue;
+    const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uint8_t* o = out + qint64(n) * stride;
+    if (h.biBitCount == 1) {
+      std::memset(o, 0, size_t(stride));
+      for (int x = 0; x < w; ++x)
+        if (qGray(in[x]) >= 128) o[x >> 3] |= uint8_t(0x80 >> (x & 7));
+    } else {
+      int bpp = h.biBitCount / 8;
+      for (int x = 0; x < w; ++x) {
+        o[x * bpp] = uint8_t(qBlue(in[x]));
+        o[x * bpp + 1] = uint8_t(qGreen(in[x]));
+        o[x * bpp + 2] = uint8_t(qRed(in[x]));
+        if (bpp == 4) o[x * bpp + 3] = 0;
+      }
+    }
+    ++copied;
+  }
+  return copied;
+}
+
+CBitmap CreateDIBitmap(const CDC* dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
+  if (!dc || !dc->IsValid() || !header || header->biWidth <= 0 || header->biHeight == 0 ||
+      header->biHeight == INT32_MIN)
+    return CBitmap();
+  int height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
+  auto surface = MakeSurface(header->biWidth, height, false);
+  if (!surface) return CBitmap();
+  if (init & CBM_INIT) {
+    DibSource dib(bits, info);
+    if (usage != DIB_RGB_COLORS || !dib.Valid() || dib.Width() != header->biWidth || dib.Height() != height)
+      return CBitmap();
+    for (int y = 0; y < height; ++y) {
+      QRgb* out = reinterpret_cast<QRgb*>(surface->image.scanLine(y));
+      int row = dib.StorageRow(y);
+      for (int x = 0; x < dib.Width(); ++x) out[x] = dib.Pixel(row, 0, x);
+    }
+  }
+  return CBitmap(std::move(surface));
+}

@@ -1,0 +1,70 @@
+// The inside of a device context, shared by the files that implement its operations.
+#pragma once
+#include <QImage>
+#include <QRegion>
+#include <vector>
+
+#include "platform/drawing/dc.h"
+#include "platform/drawing/drawing_qt.h"
+
+enum class DcKind { None, Memory, Screen, Printer, Window };
+
+struct DcState {
+  CPen pen;
+  CBrush brush;
+  CFont font;
+  CBitmap bitmap;  // memory DCs: the selected bitmap
+  CPalette palette = CPalette::Stock(DEFAULT_PALETTE);
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  int polyFillMode = ALTERNATE;
+  int mapMode = MM_TEXT;
+  POINT windowOrg;
+  POINT viewportOrg;
+  POINT current;
+  bool hasClip = false;
+  QRegion clip;  // device coordinates
+};
+
+struct DcImpl {
+  DcKind kind = DcKind::None;
+  int rasterCaps = 0;
+  int technology = DT_RASDISPLAY;
+  int dpiX = 96;
+  int dpiY = 96;
+  std::shared_ptr<DrawingSurface> page;  // printer DCs
+  QImage* windowImage = nullptr;          // window DCs: the window's paint buffer
+  DcState st;
+  std::vector<DcState> saved;
+
+  // The surface drawn into, or null (screen DCs, an invalid DC).
+  QImage* Target();
+  const QImage* Target() const { return const_cast<DcImpl*>(this)->Target(); }
+  bool Monochrome() const;
+  // The pixels that may be drawn: the surface less what the clip region leaves out.
+  QRegion DeviceClip() const;
+  POINT ToDevice(POINT p) const {
+    return {p.x - st.windowOrg.x + st.viewportOrg.x, p.y - st.windowOrg.y + st.viewportOrg.y};
+  }
+  POINT ToLogical(POINT p) const {
+    return {p.x + st.windowOrg.x - st.viewportOrg.x, p.y + st.windowOrg.y - st.viewportOrg.y};
+  }
+  // A colour as stored in the surface (black or white on a monochrome one).
+  QRgb StoredPixel(COLORREF c) const;
+};
+
+// Writes spans and pixels into a surface within a clip region.
+class PixelWriter {
+ public:
+  PixelWriter(QImage& image, const QRegion& clip);
+  void Span(int y, int x0, int x1, QRgb pixel);
+  void Pixel(int x, int y, QRgb pixel) { Span(y, x, x + 1, pixel); }
+  void InvertPixel(int x, int y);
+  void Fill(const QRect& rect, QRgb pixel);
+
+ private:
+  QImage& m_image;
+  std::vector<QRect> m_rects;
+};

@@ -1,0 +1,200 @@
+// Lines, shapes, fills and the classic 3-D look.
+#include "platform/drawing/dc.h"
+#include "platform/drawing/dc_impl.h"
+#include "platform/drawing/raster.h"
+
+namespace {
+
+// Device-space rectangle of a logical one, normalised; right and bottom exclusive.
+RECT DeviceRect(const DcImpl& d, int left, int top, int right, int bottom) {
+  POINT a = d.ToDevice({std::min(left, right), std::min(top, bottom)});
+  POINT b = d.ToDevice({std::max(left, right), std::max(top, bottom)});
+  return {a.x, a.y, b.x, b.y};
+}
+
+void FillDeviceRect(PixelWriter& w, const RECT& r, QRgb pixel) {
+  if (r.right > r.left && r.bottom > r.top) w.Fill(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), pixel);
+}
+
+// The 1-pixel frame just inside a device rectangle.
+void FrameDeviceRect(PixelWriter& w, const RECT& r, QRgb pixel) {
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  FillDeviceRect(w, {r.left, r.top, r.right, r.top + 1}, pixel);
+  FillDeviceRect(w, {r.left, r.bottom - 1, r.right, r.bottom}, pixel);
+  FillDeviceRect(w, {r.left, r.top, r.left + 1, r.bottom}, pixel);
+  FillDeviceRect(w, {r.right - 1, r.top, r.right, r.bottom}, pixel);
+}
+
+}  // namespace
+
+POINT CDC::MoveTo(int x, int y) { return std::exchange(m_impl->st.current, POINT{x, y}); }
+
+BOOL CDC::LineTo(int x, int y) {
+  DcImpl& d = *m_impl;
+  POINT from = d.st.current;
+  d.st.current = {x, y};
+  QImage* image = d.Target();
+  if (!image) return IsValid() ? TRUE : FALSE;
+  if (d.st.pen.IsNull()) return TRUE;
+  PixelWriter w(*image, d.DeviceClip());
+  QRgb pixel = d.StoredPixel(d.st.pen.Color());
+  RasterLine(d.ToDevice(from), d.ToDevice({x, y}), [&](int px, int py) { w.Pixel(px, py, pixel); });
+  return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+  DcImpl& d = *m_impl;
+  QImage* image = d.Target();
+  if (!image) return FALSE;
+  PixelWriter w(*image, d.DeviceClip());
+  RECT r = DeviceRect(d, left, top, right, bottom);
+  bool pen = !d.st.pen.IsNull();
+  if (!d.st.brush.IsNull()) {
+    RECT inside = pen ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
+                      : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
+    FillDeviceRect(w, inside, d.StoredPixel(d.st.brush.Color()));
+  }
+  if (pen) FrameDeviceRect(w, r, d.StoredPixel(d.st.pen.Color()));
+  return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
+  DcImpl& d = *m_impl;
+  QImage* image = d.Target();
+  if (!image) return FALSE;
+  PixelWriter w(*image, d.DeviceClip());
+  RECT r = DeviceRect(d, left, top, right, bottom);
+  bool pen = !d.st.pen.IsNull();
+  if (!pen) {
+    r.right -= 1;
+    r.bottom -= 1;
+  }
+  auto rows = EllipseRows(r.left, r.top, r.right, r.bottom);
+  QRgb penPixel = d.StoredPixel(d.st.pen.Color()), brushPixel = d.StoredPixel(d.st.brush.Color());
+  int n = int(rows.size());
+  for (int i = 0; i < n; ++i) {
+    auto [a, b] = rows[i];
+    if (a >= b) continue;
+    int y = r.top + i;
+    if (!pen) {
+      if (!d.st.brush.IsNull()) w.Span(y, a, b, brushPixel);
+      continue;
+    }
+    // Inside pixels have their neighbours above, below, left and right in the ellipse too.
+    int ia = a + 1, ib = b - 1;
+    if (i == 0 || i == n - 1) {
+      ia = ib;
+    } else {
+      ia = std::max({ia, rows[i - 1].first, rows[i + 1].first});
+      ib = std::min({ib, rows[i - 1].second, rows[i + 1].second});
+    }
+    if (ia < ib) {
+      if (!d.st.brush.IsNull()) w.Span(y, ia, ib, brushPixel);
+      w.Span(y, a, ia, penPixel);
+      w.Span(y, ib, b, penPixel);
+    } else {
+      w.Span(y, a, b, penPixel);
+    }
+  }
+  return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count) {
+  DcImpl& d = *m_impl;
+  QImage* image = d.Target();
+  if (!image || !points || count < 2) return FALSE;
+  std::vector<POINT> dev(points, points + count);
+  for (POINT& p : dev) p = d.ToDevice(p);
+  PixelWriter w(*image, d.DeviceClip());
+  if (!d.st.brush.IsNull()) {
+    QRgb pixel = d.StoredPixel(d.st.brush.Color());
+    RasterPolygon(dev.data(), count, d.st.polyFillMode == WINDING,
+                  [&](int y, int x0, int x1) { w.Span(y, x0, x1, pixel); });
+  }
+  if (!d.st.pen.IsNull()) {
+    QRgb pixel = d.StoredPixel(d.st.pen.Color());
+    for (int i = 0; i < count; ++i)
+      RasterLine(dev[i], dev[(i + 1) % count], [&](int x, int y) { w.Pixel(x, y, pixel); });
+  }
+  return TRUE;
+}
+
+void CDC::FillRect(const RECT& rect, const CBrush& brush) {
+  DcImpl& d = *m_impl;
+  QImage* image = d.Target();
+  if (!image || brush.IsNull()) return;
+  if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+  RECT r = DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom);
+  QRgb pixel = d.StoredPixel(brush.Color());
+  if (!d.st.hasClip) {
+    QRect part = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).intersected(image->rect());
+    if (part.isEmpty()) return;
+    if (part.left() == 0 && part.width() == image->width() && image->bytesPerLine() == part.width() * 4) {  // whole rows: one run
+      std::fill_n(reinterpret_cast<QRgb*>(image->scanLine(part.top())), size_t(part.width()) * part.height(), pixel);
+    } else {
+      for (int y = part.top(); y <= part.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image->scanLine(y)) + part.left(), part.width(), pixel);
+    }
+    return;
+  }
+  PixelWriter w(*image, d.DeviceClip());
+  FillDeviceRect(w, r, pixel);
+}
+
+void CDC::FillSolidRect(const RECT& rect, COLORREF color) { FillRect(rect, CBrush(color)); }
+
+void CDC::FrameRect(const RECT& rect, const CBrush& brush) {
+  DcImpl& d = *m_impl;
+  QImage* image = d.Target();
+  if (!image || brush.IsNull() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+  PixelWriter w(*image, d.DeviceClip());
+  FrameDeviceRect(w, DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom), d.StoredPixel(brush.Color()));
+}
+
+void CDC::DrawFocusRect(const RECT& rect) {
+  DcImpl& d = *m_impl;
+  QImage* image = d.Target();
+  if (!image) return;
+  RECT r = DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom);
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  PixelWriter w(*image, d.DeviceClip());
+  auto dot = [&](int x, int y) {
+    if (((x + y) & 1) == 0) w.InvertPixel(x, y);
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    dot(x, r.top);
+    if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    dot(r.left, y);
+    if (r.right - 1 > r.left) dot(r.right - 1, y);
+  }
+}
+
+void CDC::Draw3dRect(const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
+  int x = r.left, y = r.top, cx = r.right - r.left, cy = r.bottom - r.top;
+  if (cx <= 0 || cy <= 0) return;
+  FillSolidRect({x, y, x + cx - 1, y + 1}, topLeft);
+  FillSolidRect({x, y, x + 1, y + cy - 1}, topLeft);
+  FillSolidRect({x + cx - 1, y, x + cx, y + cy}, bottomRight);
+  FillSolidRect({x, y + cy - 1, x + cx, y + cy}, bottomRight);
+}
+
+BOOL CDC::DrawFrameControl(const RECT& r, UINT type, UINT state) {
+  if (type != DFC_BUTTON || !(state & DFCS_BUTTONPUSH)) return FALSE;
+  RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  if (state & DFCS_FLAT) {
+    FrameRect(r, CBrush(GetSysColor(COLOR_BTNSHADOW)));
+    FillSolidRect(inner, GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+  }
+  if (state & DFCS_PUSHED) {
+    Draw3dRect(r, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+    Draw3dRect(inner, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_3DLIGHT));
+  } else {
+    Draw3dRect(r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    Draw3dRect(inner, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
+  }
+  FillSolidRect({r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, GetSysColor(COLOR_BTNFACE));
+  return TRUE;
+}
