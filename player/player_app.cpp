@@ -4,6 +4,7 @@
 
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
+#include "platform/termination_signals.h"
 #include "player/player_dlg.h"
 
 CPlayerApp theApp;
@@ -47,15 +48,19 @@ BOOL CPlayerApp::InitInstance() {
   }
   dlg.m_bLoading = 1;
   dlg.m_bQuiet = 1;
+  // A request to end (SIGTERM, SIGINT, SIGHUP) ends the player as "Exit" does.
+  InstallTerminationRequestHandler([&dlg](int) { dlg.OnOK(); });
   BOOL loaded = dlg.LoadStandalone(exePath, dlg.m_strCmdLineDocument);
-  if (!dlg.m_bNewWindow && dlg.m_bOneInstance && dlg.IsAnotherInstanceRunning()) {
-    dlg.HandOverToRunningInstance(m_strAppName, m_arguments);
-    m_pMainWnd = nullptr;
-    return FALSE;
+  if (!dlg.m_bNewWindow && dlg.m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) {
+    if (!dlg.HandOverToRunningInstance(m_strAppName, m_arguments)) m_nExitCode = 1;
+  } else if (loaded) {
+    dlg.m_bLoading = 0;
+    dlg.AcceptHandOvers();
+    dlg.DoModal();
+  } else {
+    m_nExitCode = 1;  // no document could be read: the program ends without a window
   }
-  dlg.m_bLoading = 0;
-  if (loaded) dlg.DoModal();
-  else m_nExitCode = 1;  // no document could be read: the program ends without a window
+  RemoveTerminationRequestHandler();
   m_pMainWnd = nullptr;
   return FALSE;
 }
