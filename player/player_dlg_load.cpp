@@ -141,8 +141,7 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
     if (packed == 0) {
       inner = ar.ReadBytes(unpacked);
     } else {
-      std::vector<uint8_t> data = ar.ReadBytes(packed);
-      if (!InflateBlock(data.data(), data.size(), unpacked, inner))
+      if (!InflateFromArchive(ar, packed, unpacked, inner))
         RefuseDocument("Uncompression failed (Secure layer)");
     }
     CArchive innerAr(std::make_shared<const std::vector<uint8_t>>(std::move(inner)), ar.GetFileName());
