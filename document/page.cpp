@@ -6,6 +6,7 @@
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
 #include "platform/archive.h"
+#include "script/script_text.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ void CPage::Serialize(CArchive& ar) {
   m_clrBackground = ar.ReadU32();
   m_bTile = ar.ReadU32();
   ar.ReadU32();
-  uint32_t objects = ar.ReadU32();
-  if (objects != 0)
-    RefuseDocument("The page \"" + m_strName + "\" holds objects, which this player cannot read yet.");
+  ReadObjects(ar);
   m_strTransitionPlugin = ar.ReadString();
   ar.ReadString();
   ar.ReadString();
@@ -101,4 +100,25 @@ bool CPage::ReadBackgroundImage(CArchive& ar, uint32_t w, uint32_t h) {
 
 void CPage::ReadBlob(CArchive& ar) {
   ReadSizedBlock(ar, m_pTransitionMask, "Uncompression failed (2)");
+  // A mask smaller than its stated size would be read beyond its end: treated as absent.
+  if (m_pTransitionMask.size() < uint64_t(uint32_t(m_cxTransitionMask)) * uint32_t(m_cyTransitionMask))
+    m_pTransitionMask.clear();
+}
+
+void CPage::ReadObjects(CArchive& ar) {
+  m_objects.clear();
+  uint32_t n = ar.ReadU32();
+  ar.Require(uint64_t{n} * kMinObjectRecordBytes);
+  for (uint32_t i = 0; i < n; ++i) {
+    auto object = std::make_unique<CPageObject>();
+    object->Serialize(ar);
+    m_objects.push_back(std::move(object));
+  }
+}
+
+CPageObject* CPage::FindObject(const std::string& name, bool ignoreCase) const {
+  const std::string wanted = ignoreCase ? AsciiLower(name) : name;
+  for (const auto& object : m_objects)
+    if ((ignoreCase ? AsciiLower(object->m_strName) : object->m_strName) == wanted) return object.get();
+  return nullptr;
 }

@@ -1,9 +1,11 @@
-// A page of the document: its background, transition settings, scripts and (later) its objects.
+// A page of the document: its background, transition settings, scripts and objects.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "document/page_object.h"
 #include "platform/win_types.h"
 #include "script/script.h"
 
@@ -24,6 +26,8 @@ class CPage {
   // The page data block into m_pTransitionMask.
   void ReadBlob(CArchive& ar);
   void FreeBackground();
+  // The first object of the list with that name (both in lower case with ignoreCase), or none.
+  CPageObject* FindObject(const std::string& name, bool ignoreCase) const;
 
   std::string m_strTransitionPlugin;
   int m_nTransition = 0;
@@ -47,7 +51,10 @@ class CPage {
   COLORREF m_clrBackground = 0xFFFFFF;
   BOOL m_bHasBackground = FALSE;
   int m_nCursor = 0;
+  // The page's objects in drawing order: the first drawn first, the last on top.
+  std::vector<std::unique_ptr<CPageObject>> m_objects;
 
  private:
   void ReadBackground(CArchive& ar);
+  void ReadObjects(CArchive& ar);
 };

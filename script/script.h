@@ -7,11 +7,15 @@
 #include "script/script_line.h"
 
 class CArchive;
+class CScriptMessageSink;
 
 class CScript {
  public:
   // Replaces the lines by the stored script that the archive holds.
   void Serialize(CArchive& ar);
+  // Replaces the lines by the compiled lines of a text. Failed lines are kept as "** Error "
+  // lines, which do nothing. report asks for the messages that are shown only on request.
+  BOOL Compile(const std::string& text, BOOL report, CScriptMessageSink& messages);
   // Replaces the lines by copies of the other script's lines; the name and If balance stay.
   void CopyFrom(const CScript& other);
   // Appends a line and takes it over; a null line is ignored.

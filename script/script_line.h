@@ -5,6 +5,7 @@
 #include "platform/win_types.h"
 
 class CArchive;
+class CScriptMessageSink;
 
 // Opcodes of the lines that are not commands; commands use 0 ... 98 and 201 ... 258.
 enum ScriptLineKind {
@@ -26,6 +27,14 @@ class CScriptLine {
   void Serialize(CArchive& ar);
   // Copies what a stored line holds (not the comment flag, not the error text).
   void CopyFrom(const CScriptLine& other);
+
+  // Classifies the text, then reads its arguments. With report set, a failure whose text is in
+  // m_strError is shown with the line; the classifier's own format messages are always shown.
+  BOOL ParseChecked(const std::string& text, BOOL report, CScriptMessageSink& messages);
+  // Sets the kind (opcode) and the statement's arguments.
+  BOOL Parse(const std::string& text, CScriptMessageSink& messages);
+  // Reads the quoted arguments of a command line by its shape.
+  BOOL ParseArguments(const std::string& text);
 
   int m_nOpcode = 0;
   BYTE m_bInComment = 0;  // inside a "/*" block while compiling; never stored

@@ -213,14 +213,15 @@ TEST(PageRecord, DeclaredSizesDoNotDecideAllocations) {
   EXPECT_LT(largest, 1u << 20);
 }
 
-TEST(PageRecord, ObjectsAreNotReadYet) {
+TEST(PageRecord, ObjectCountBeyondTheDataEndsTheRead) {
   CMessageLogCapture log;
   TestPage p;
-  p.objectCount = 1;
+  p.objectCount = 1;  // and no object record
   CArchiveWriter w;
   WritePageRecord(w, p, 29);
   CArchive ar = ArchiveOf(w, 29);
   CPage page;
-  EXPECT_THROW(page.Serialize(ar), CDocumentRefused);
-  ASSERT_EQ(log.Texts().size(), 1u);
+  EXPECT_THROW(page.Serialize(ar), CArchiveException);
+  EXPECT_TRUE(page.m_objects.empty());
+  EXPECT_TRUE(log.Texts().empty());
 }

@@ -1,0 +1,13 @@
+// Small text helpers shared by the script compiler, the evaluator and the built-ins.
+#pragma once
+#include <string>
+
+// Trims blanks, tabs, carriage returns, line feeds, vertical tabs and form feeds at both ends.
+std::string TrimScriptText(const std::string& text);
+std::string TrimScriptTextLeft(const std::string& text);
+std::string TrimScriptTextRight(const std::string& text);
+// ASCII lower case and upper case, the mappings of script names, keywords and low/upp.
+std::string AsciiLower(std::string text);
+std::string AsciiUpper(std::string text);
+// A whole number as "%d", anything else as "%.12g".
+std::string FormatWholeOrG12(double value);
