@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-// Inflates n bytes of zlib data that should give exactly expected bytes. out receives what was
-// inflated, never more than expected. True when the data was a whole stream of exactly that size.
+class CArchive;
+
+// Inflates n bytes of zlib data held in memory that should give exactly expected bytes; out and the
+// result as below.
 bool InflateBlock(const uint8_t* data, size_t n, uint64_t expected, std::vector<uint8_t>& out);
+// Inflates the next n bytes of the archive, zlib data that should give exactly expected bytes, taking
+// them piece by piece. out receives what was inflated, never more than expected. True when the data
+// was a whole stream of exactly that size. Throws before anything is allocated when fewer than n
+// bytes remain; the archive is left after the n bytes in any case.
+bool InflateFromArchive(CArchive& ar, uint64_t n, uint64_t expected, std::vector<uint8_t>& out);
