@@ -147,7 +147,7 @@ CRgbBuffer CImgResult::LoadBmpFile(const char* pszPath, UINT* pnWidth, UINT* pnH
     return {};
   }
   const UINT height = static_cast<UINT>(height64);
-  CRgbBuffer picture = CRgbBuffer::Allocate(width, height);
+  CRgbBuffer picture = CRgbBuffer::AllocateForOverwrite(width, height);  // every row is converted
   std::unique_ptr<BYTE, CFreeBytes> row(
       picture ? static_cast<BYTE*>(std::malloc(static_cast<size_t>(fileRowBytes))) : nullptr);
   if (!row) {

@@ -20,7 +20,7 @@ CRgbBuffer CImgResult::CropRgb(const BYTE* pPixels, UINT nWidth, UINT nHeight, U
     m_nCode = IMG_ERR_ARGUMENT;
     return {};
   }
-  CRgbBuffer picture = CRgbBuffer::Allocate(nRight - nLeft, nBottom - nTop);
+  CRgbBuffer picture = CRgbBuffer::AllocateForOverwrite(nRight - nLeft, nBottom - nTop);  // every row is copied
   if (!picture) {
     m_nCode = IMG_ERR_MEMORY;
     return {};

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/text_codec.h"
+#include "platform/file_system.h"
 
 CImgFile OpenImageFile(const char* pszPath) {
   // Non-blocking so that naming a pipe cannot hang the caller; regular files ignore the flag.
-  const int fd = open(AnsiToUtf8(pszPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = open(ResolvePath(pszPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

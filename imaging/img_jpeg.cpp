@@ -45,13 +45,8 @@ void StoreHeaderFacts(const jpeg_decompress_struct& cinfo, CImgThreadState* stat
   state->m_nDensityUnit = cinfo.density_unit;
 }
 
-void CopyScanLine(const JSAMPLE* samples, int components, UINT width, BYTE* row) {
-  if (components == 3) {
-    std::memcpy(row, samples, size_t{width} * 3);
-  } else if (components == 1) {
-    for (UINT x = 0; x < width; ++x, row += 3) row[0] = row[1] = row[2] = samples[x];
-  }
-  // Four components (CMYK, YCCK): the row stays black.
+void SpreadGrey(const JSAMPLE* samples, UINT width, BYTE* row) {
+  for (UINT x = 0; x < width; ++x, row += 3) row[0] = row[1] = row[2] = samples[x];
 }
 
 // The libjpeg part of a decode. Errors inside libjpeg jump back here, so no object with a destructor
@@ -74,20 +69,32 @@ int DecodeJpeg(jpeg_decompress_struct* cinfo, CJpegErrorManager* err, FILE* pFil
 
   // The size is known before the decoder allocates its own buffers: refuse a picture too large.
   jpeg_calc_output_dimensions(cinfo);
-  *picture = CRgbBuffer::Allocate(cinfo->output_width, cinfo->output_height);
+  // Grey and colour decodes write every row; others leave the picture black.
+  const bool bWritesEveryRow = cinfo->output_components == 1 || cinfo->output_components == 3;
+  *picture = bWritesEveryRow ? CRgbBuffer::AllocateForOverwrite(cinfo->output_width, cinfo->output_height)
+                             : CRgbBuffer::Allocate(cinfo->output_width, cinfo->output_height);
   if (!*picture) return IMG_ERR_MEMORY;
   jpeg_start_decompress(cinfo);
   *pnWidth = cinfo->output_width;
   *pnHeight = cinfo->output_height;
 
+  // Three components decode straight into the picture; others go through one row of samples.
   const UINT width = cinfo->output_width;
-  JSAMPARRAY line = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                                width * cinfo->output_components, 1);
+  const int components = cinfo->output_components;
+  JSAMPARRAY line = components == 3 ? nullptr
+                                    : (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo),
+                                                                  JPOOL_IMAGE, width * components, 1);
   while (cinfo->output_scanline < cinfo->output_height) {
     if (!state->ContinueAfterProgress(cinfo->output_scanline, cinfo->output_height))
       return IMG_ERR_CANCELLED;
-    jpeg_read_scanlines(cinfo, line, 1);
-    CopyScanLine(line[0], cinfo->output_components, width, picture->Row(cinfo->output_scanline - 1));
+    BYTE* row = picture->Row(cinfo->output_scanline);
+    if (components == 3) {
+      jpeg_read_scanlines(cinfo, &row, 1);
+    } else {
+      jpeg_read_scanlines(cinfo, line, 1);
+      if (components == 1) SpreadGrey(line[0], width, row);
+      // Four components (CMYK, YCCK): the row stays black.
+    }
   }
   jpeg_finish_decompress(cinfo);
   return IMG_OK;

@@ -17,7 +17,9 @@ class CRgbBuffer {
 
   // A zero-filled picture, or an empty buffer when the size is 0, above kImgMaxBufferBytes or cannot
   // be allocated.
-  static CRgbBuffer Allocate(UINT width, UINT height);
+  static CRgbBuffer Allocate(UINT width, UINT height) { return Make(width, height, true); }
+  // The same without the zero fill, for a producer that writes every byte before anyone reads it.
+  static CRgbBuffer AllocateForOverwrite(UINT width, UINT height) { return Make(width, height, false); }
   // Width x height x 3 computed without overflow.
   static uint64_t ByteCount(UINT width, UINT height) { return uint64_t{width} * height * 3; }
 
@@ -35,6 +37,8 @@ class CRgbBuffer {
   void Reset() { *this = CRgbBuffer(); }
 
  private:
+  static CRgbBuffer Make(UINT width, UINT height, bool bZeroFill);
+
   struct FreeBytes {
     void operator()(BYTE* p) const { std::free(p); }
   };

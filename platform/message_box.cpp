@@ -15,6 +15,8 @@
 
 #include "platform/posix_io.h"
 #include "platform/text_codec.h"
+#include "platform/window.h"
+#include "platform/window_qt.h"
 
 namespace {
 
@@ -88,8 +90,7 @@ QMessageBox::Icon IconOf(UINT type) {
 
 int ShowBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type,
             int timeoutMs, bool* timedOut) {
-  (void)owner;
-  QWidget* parent = QApplication::activeWindow();
+  QWidget* parent = owner && owner->IsWindow() ? WindowWidget(*owner) : QApplication::activeWindow();
   QMessageBox box(parent);
   box.setWindowTitle(QString::fromStdU16String(AnsiToUtf16(caption)));
   box.setTextFormat(Qt::PlainText);  // a script's "<b>" is text, not markup
@@ -117,12 +118,12 @@ int ShowBox(CWnd* owner, const std::string& text, const std::string& caption, UI
       box.done(0);
     });
   }
-  box.exec();
+  RunModalDialog(box);
   if (timedOut) *timedOut = expired;
   if (expired) return IDOK;
   for (size_t i = 0; i < widgets.size(); ++i)
     if (box.clickedButton() == widgets[i]) return buttons[i].id;
-  return defaultId;
+  return 0;  // a quit message ended the box
 }
 
 int Show(CWnd* owner, const std::string& text, const std::string& caption, UINT type, int timeoutMs,

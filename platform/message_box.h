@@ -56,8 +56,10 @@ constexpr int IDCONTINUE = 11;
 // button, or the first one when the style has fewer buttons.
 int MessageBoxDefaultAnswer(UINT type);
 
-// Shows a modal box (text and caption in Windows-1252) and returns the ID of the button chosen.
-// The owner may be null. While the box is open, timers, posted messages and paint go on.
+// Shows a modal box (text and caption in Windows-1252) and returns the ID of the button chosen
+// (0 when a quit message ended it). The owner may be null. While the box is open, timers, posted
+// messages and paint go on. Escape and the close box answer Cancel, or OK in a box of MB_OK; the
+// other boxes need a button.
 int MessageBox(CWnd* owner, const std::string& text, const std::string& caption, UINT type);
 
 // As MessageBox, but a box still open after timeoutMs (> 0) is closed with IDOK and *timedOut set.

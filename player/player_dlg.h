@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "document/page_manager.h"
+#include "platform/dialog.h"
+#include "platform/single_instance.h"
 #include "platform/win_types.h"
 #include "player/cmd_line_args.h"
 
@@ -13,13 +15,14 @@ class CArchive;
 
 // Set by a page switch, a stop of all scripts or a document switch: scripts that wait end.
 extern bool g_bWaitAborted;
+// What taking the instance lock of the document's GUID reported: ERROR_ALREADY_EXISTS when another
+// instance of the project runs.
+extern DWORD g_dwMutexError;
 
-class CPlayerDlg {
+class CPlayerDlg : public CDialog {
  public:
   CPlayerDlg();
-  virtual ~CPlayerDlg();
-  CPlayerDlg(const CPlayerDlg&) = delete;
-  CPlayerDlg& operator=(const CPlayerDlg&) = delete;
+  ~CPlayerDlg() override;
 
   // Reads the tail of the executable at exePath and then the command-line document or the appended
   // one. False for every error of the tail, when no document could be read, and when this instance
@@ -32,9 +35,18 @@ class CPlayerDlg {
   // The backdrop-picture block into m_pBackdropBits.
   BOOL ReadBackdropImage(CArchive& ar);
 
-  // Closing the player, and a close request from outside.
-  virtual void OnOK();
-  virtual void OnCancel();
+  // The window in the project's size and caption.
+  BOOL OnInitDialog() override;
+  // Closing the player ("Exit"), and a close request from outside (the close box, Escape).
+  void OnOK() override;
+  void OnCancel() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The second start of a single-instance project gives its file name and arguments to the
+  // running instance; false when none took them.
+  BOOL HandOverToRunningInstance(const std::string& exeFileName, const std::vector<std::string>& args);
+  // From now on later starts of the project may hand over to this instance.
+  void AcceptHandOvers();
 
   BYTE m_bDesktopMode = 0;
   int m_bChangeDisplayMode = 0;
@@ -77,7 +89,18 @@ class CPlayerDlg {
   BYTE m_bLoadError = 0;
   CCmdLineArgs m_args;
 
+ protected:
+  void OnPaint() override;
+  BOOL OnEraseBkgnd() override { return FALSE; }  // painting covers the whole client area
+
  private:
   void ReadDocument(CArchive& ar, int depth);
+  // The hand-over of a later start: its executable's file name and command line as atoms.
+  void OnActivateMessage(WPARAM fileNameAtom, LPARAM commandLineAtom);
+  // Size and caption of the window from the document.
+  void ApplyDocumentToWindow();
+  void CloseDown();
+
+  CInstanceMutex m_instanceMutex;
   void ReadTopLevelRecord(CArchive& ar);
 };

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "document/jpeg_picture.h"
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
 #include "platform/archive.h"
@@ -64,6 +65,8 @@ BOOL CPlayerDlg::LoadStandalone(const std::string& exePath, const std::string& d
   auto appended = std::make_shared<const std::vector<uint8_t>>(exe.begin() + static_cast<ptrdiff_t>(e - 14 - l),
                                                                exe.begin() + static_cast<ptrdiff_t>(e - 14));
   exe = {};
+  g_dwMutexError = m_instanceMutex.Create(m_szInstanceGuid);
+  if (!m_bNewWindow && m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) return FALSE;
   if (!documentPath.empty() && OpenDocument(documentPath)) return TRUE;
   CArchive ar(appended);
   Serialize(ar);
@@ -163,7 +166,7 @@ void CPlayerDlg::ReadTopLevelRecord(CArchive& ar) {
     backdropPicture = ar.ReadInt();
     if (m_bBackdrop) {
       m_bDesktopMode = 0;
-      // The backdrop window shows the picture; until it exists the picture is read and let go.
+      // The backdrop window shows the picture; until there is one the picture is read and let go.
       if (backdropPicture) ReadBackdropImage(ar);
       m_pBackdropBits.clear();
     }
@@ -229,7 +232,10 @@ BOOL CPlayerDlg::ReadBackdropImage(CArchive& ar) {
     m_pBackdropBits = ar.ReadBytes(size);
     return TRUE;
   }
-  // A JPEG picture; until the player decodes JPEG data the backdrop has no picture.
-  ar.Skip(n);
-  return FALSE;
+  std::vector<uint8_t> jpeg = ar.ReadBytes(n);
+  uint32_t w = 0, h = 0;
+  if (!DecodeJpegPicture(jpeg, m_pBackdropBits, w, h)) return FALSE;
+  m_cxBackdropPicture = static_cast<int>(w);
+  m_cyBackdropPicture = static_cast<int>(h);
+  return TRUE;
 }

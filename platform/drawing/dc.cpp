@@ -10,7 +10,7 @@ QImage* DcImpl::Target() {
   switch (kind) {
     case DcKind::Memory: return st.bitmap.Surface() ? &st.bitmap.Surface()->image : nullptr;
     case DcKind::Printer: return page ? &page->image : nullptr;
-    case DcKind::Window: return windowImage;
+    case DcKind::Window: return windowImage && !windowImage->isNull() ? windowImage : nullptr;
     default: return nullptr;
   }
 }
@@ -23,6 +23,7 @@ QRegion DcImpl::DeviceClip() const {
   const QImage* image = Target();
   if (!image) return QRegion();
   QRegion all(image->rect());
+  if (systemClip) all = all.intersected(*systemClip);
   return st.hasClip ? all.intersected(st.clip) : all;
 }
 

@@ -103,8 +103,8 @@ class CDC {
   int SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
                         UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
 
-  // Text. Strings are Windows-1252. Text needs a QGuiApplication; without one nothing is drawn and
-  // every extent is (0, 0).
+  // Text. Strings are Windows-1252. Text needs the toolkit's application (CToolkitApplication);
+  // without one nothing is drawn and every extent is (0, 0).
   BOOL TextOut(int x, int y, const std::string& text);
   SIZE GetTextExtent(const std::string& text) const;  // as GetTextExtentPoint32
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;

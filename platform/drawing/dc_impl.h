@@ -2,6 +2,7 @@
 #pragma once
 #include <QImage>
 #include <QRegion>
+#include <optional>
 #include <vector>
 
 #include "platform/drawing/dc.h"
@@ -36,6 +37,7 @@ struct DcImpl {
   int dpiY = 96;
   std::shared_ptr<DrawingSurface> page;  // printer DCs
   QImage* windowImage = nullptr;          // window DCs: the window's paint buffer
+  std::optional<QRegion> systemClip;      // paint DCs: the part being painted, whatever the clip region
   DcState st;
   std::vector<DcState> saved;
 

@@ -126,7 +126,7 @@ void CDC::FillRect(const RECT& rect, const CBrush& brush) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
   RECT r = DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom);
   QRgb pixel = d.StoredPixel(brush.Color());
-  if (!d.st.hasClip) {
+  if (!d.st.hasClip && !d.systemClip) {
     QRect part = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).intersected(image->rect());
     if (part.isEmpty()) return;
     if (part.left() == 0 && part.width() == image->width() && image->bytesPerLine() == part.width() * 4) {  // whole rows: one run

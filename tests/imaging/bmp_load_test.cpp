@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -306,4 +307,22 @@ TEST_F(ImgLoadBmp, RlePaletteKeepsItsFirst256Entries) {
   CLoaded r = Load(spec);
   EXPECT_EQ(r.m_nCode, IMG_OK);
   EXPECT_EQ(r.Pixels(), (Bytes{0x12, 0x34, 0x56}));
+}
+
+TEST_F(ImgLoadBmp, PlayerPathsAreResolvedAndOnlyRegularFilesOpen) {
+  m_folder.Write("photo.bmp", WriteBmp(DirectSpec(24, false)));
+  CLoaded r;
+  const std::string written = m_folder.Path() + "\\Photo.BMP";
+  r.m_picture = ImgLoadBmpFile(written.c_str(), &r.m_nWidth, &r.m_nHeight);
+  EXPECT_EQ(CImgTlsSlot::GetThreadState()->m_nLastCode, IMG_OK);
+  EXPECT_EQ(r.Pixels(), kExpected);
+
+  // A pipe would block a reader that waits for a writer; it is not opened at all.
+  const std::string pipe = m_folder.PathOf("pipe.bmp");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  UINT w, h;
+  EXPECT_FALSE(ImgLoadBmpFile(pipe.c_str(), &w, &h));
+  EXPECT_EQ(CImgTlsSlot::GetThreadState()->m_nLastCode, IMG_ERR_OPEN);
+  EXPECT_FALSE(ImgLoadJpegFile(pipe.c_str(), &w, &h));
+  EXPECT_EQ(CImgTlsSlot::GetThreadState()->m_nLastCode, IMG_ERR_OPEN);
 }

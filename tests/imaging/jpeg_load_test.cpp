@@ -157,6 +157,18 @@ TEST(ImgLoadJpeg, BrokenDataAndMissingFilesFail) {
   }
 }
 
+TEST(ImgLoadJpeg, LibjpegMessagesGoToTheDebugOutput) {
+  const std::vector<uint8_t> garbage(100, 0x5A);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(FromMemory(garbage).m_nCode, IMG_ERR_JPEG);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Not a JPEG file: starts with 0x5a 0x5a\n");
+
+  const std::vector<uint8_t> data = EncodeJpeg(CJpegSpec());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(FromMemory(std::vector<uint8_t>(data.begin(), data.end() - 40)).m_nCode, IMG_OK);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Premature end of JPEG file\n");
+}
+
 TEST(ImgLoadJpeg, MissingArgumentsGiveCode5) {
   const std::vector<uint8_t> data = EncodeJpeg(CJpegSpec());
   CTempFolder folder;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "imaging/img_lib.h"
+#include "imaging/img_result.h"
 #include "imaging/img_thread_state.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST(ImgCropRgb, RefusedRectanglesRecordNothing) {
   EXPECT_TRUE(ImgCropRgb(src.data(), 20, 30, 0, 0, 1, 1));
   EXPECT_EQ(LastCode(), IMG_ERR_JPEG);
   ImgRecordResult(IMG_OK);
+}
+
+TEST(ImgCropRgb, CodesOfTheOperation) {
+  // The entry point records none, so the operation's own result object shows them.
+  const Bytes src = Pattern(20, 30);
+  struct Case {
+    UINT left, top, right, bottom;
+    int code;
+  };
+  for (Case c : {Case{10, 10, 10, 20, IMG_OK}, Case{0, 9, 20, 8, IMG_ERR_ARGUMENT}, Case{0, 0, 21, 30, IMG_ERR_ARGUMENT},
+                 Case{0, 0, 20, 30, IMG_OK}}) {
+    CImgResult result;
+    const bool got = static_cast<bool>(result.CropRgb(src.data(), 20, 30, c.left, c.top, c.right, c.bottom));
+    EXPECT_EQ(result.m_nCode, c.code) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    EXPECT_EQ(got, c.right == 20 && c.bottom == 30 && c.top == 0);
+  }
+  CImgResult missing;
+  EXPECT_FALSE(missing.CropRgb(nullptr, 20, 30, 0, 0, 1, 1));
+  EXPECT_EQ(missing.m_nCode, IMG_ERR_ARGUMENT);
+
+  // A copy above the library's 75,000,000-byte limit is refused as memory that cannot be had.
+  const Bytes large(size_t{5001} * 5000 * 3);
+  CImgResult tooLarge;
+  EXPECT_FALSE(tooLarge.CropRgb(large.data(), 5001, 5000, 0, 0, 5001, 5000));
+  EXPECT_EQ(tooLarge.m_nCode, IMG_ERR_MEMORY);
+  CImgResult atLimit;
+  EXPECT_TRUE(atLimit.CropRgb(large.data(), 5001, 5000, 1, 0, 5001, 5000));
+  EXPECT_EQ(atLimit.m_nCode, IMG_OK);
 }
 
 TEST(ImgOverlayRgb, PartlyOutsideOnTheLeft) {
@@ -180,6 +209,15 @@ TEST(ImgResizeRgb, SameSizeCopiesAndThinPicturesRepeat) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x)
       EXPECT_EQ(Bytes(&wide[(y * 5 + x) * 3], &wide[(y * 5 + x) * 3 + 3]), Bytes(&column[y * 3], &column[y * 3 + 3]));
+}
+
+TEST(ImgResizeRgb, AWorkBufferBeyondTheLimitFailsWithoutACode) {
+  const Bytes src = Pattern(2, 2);
+  Bytes dst(12, 0);  // never reached: the work rows are refused first
+  ImgRecordResult(IMG_ERR_JPEG);
+  EXPECT_FALSE(ImgResizeRgb(src.data(), 2, 2, dst.data(), 2'000'000, 1));
+  EXPECT_EQ(LastCode(), IMG_OK);
+  EXPECT_EQ(dst, Bytes(12, 0));
 }
 
 TEST(ImgResizeRgb, MissingArgumentsAndZeroSizesGiveCode5) {

@@ -76,7 +76,7 @@ CBmpSpec Rle8(Bytes data, int height) {
 
 bool Loaded(const CRgbBuffer& picture) { return static_cast<bool>(picture); }
 UINT g_nUnused;  // width and height out, not looked at here
-UINT* const w = &g_nUnused;
+UINT* const g_pnUnused = &g_nUnused;
 
 // One operation run through its entry point; true when it gave a result.
 struct COperation {
@@ -95,11 +95,11 @@ std::vector<COperation> Operations(const CTempFolder& folder) {
   // Rows 3 and 2 by runs, then a delta from row 2 to row 0.
   const std::string rle = folder.Write("r.bmp", WriteBmp(Rle8({2, 1, 0, 0, 2, 1, 0, 2, 0, 2, 0, 1}, 4)));
   return {
-      {"JPEG file", [jpegPath] { return Loaded(ImgLoadJpegFile(jpegPath.c_str(), w, w)); }, Rising(8)},
-      {"JPEG memory", [] { return Loaded(ImgLoadJpegMemory(jpeg.data(), jpeg.size(), w, w)); }, Rising(8)},
-      {"BMP bottom-up", [bottomUp] { return Loaded(ImgLoadBmpFile(bottomUp.c_str(), w, w)); }, Rising(3)},
-      {"BMP top-down", [topDown] { return Loaded(ImgLoadBmpFile(topDown.c_str(), w, w)); }, {{2, 3}, {1, 3}, {0, 3}}},
-      {"BMP run-length", [rle] { return Loaded(ImgLoadBmpFile(rle.c_str(), w, w)); }, {{0, 4}, {1, 4}, {3, 4}}},
+      {"JPEG file", [jpegPath] { return Loaded(ImgLoadJpegFile(jpegPath.c_str(), g_pnUnused, g_pnUnused)); }, Rising(8)},
+      {"JPEG memory", [] { return Loaded(ImgLoadJpegMemory(jpeg.data(), jpeg.size(), g_pnUnused, g_pnUnused)); }, Rising(8)},
+      {"BMP bottom-up", [bottomUp] { return Loaded(ImgLoadBmpFile(bottomUp.c_str(), g_pnUnused, g_pnUnused)); }, Rising(3)},
+      {"BMP top-down", [topDown] { return Loaded(ImgLoadBmpFile(topDown.c_str(), g_pnUnused, g_pnUnused)); }, {{2, 3}, {1, 3}, {0, 3}}},
+      {"BMP run-length", [rle] { return Loaded(ImgLoadBmpFile(rle.c_str(), g_pnUnused, g_pnUnused)); }, {{0, 4}, {1, 4}, {3, 4}}},
       {"crop", [] { return Loaded(ImgCropRgb(src.data(), 6, 4, 1, 1, 3, 2)); }, Rising(4)},
       {"overlay",
        [] {

@@ -1,0 +1,40 @@
+#include "platform/dialog.h"
+
+#include "platform/message_queue.h"
+#include "platform/window_qt.h"
+
+intptr_t CDialog::DoModal() {
+  if (m_running) return -1;
+  // The class library's empty dialog template: a small popup, sized by OnInitDialog.
+  if (!IsWindow() && !Create(nullptr, RECT{0, 0, 200, 150})) return -1;
+  m_ended = false;
+  m_result = -1;
+  m_running = true;
+  OnInitDialog();
+  if (!m_ended && IsWindow()) {
+    WindowWidget(*this)->setWindowModality(Qt::ApplicationModal);
+    ShowWindow(SW_SHOW);
+    RunMessageLoopUntil([this] { return m_ended || !IsWindow(); });
+  }
+  m_running = false;
+  DestroyWindow();
+  return m_ended ? m_result : -1;
+}
+
+void CDialog::EndDialog(int result) {
+  m_result = result;
+  m_ended = true;
+  WakeMessageLoop();
+}
+
+int RunModalDialog(QDialog& dialog) {
+  bool finished = false;
+  QObject::connect(&dialog, &QDialog::finished, &dialog, [&finished] { finished = true; });
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  if (!RunMessageLoopUntil([&finished] { return finished; })) {
+    dialog.done(0);
+    return 0;
+  }
+  return dialog.result();
+}

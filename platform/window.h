@@ -1,0 +1,120 @@
+// The window base of the player's windows: the class library's CWnd on the toolkit. Every message
+// (timers, posted messages, paint, close, move, size) reaches WindowProc, whose default calls the
+// On... handlers. The toolkit's widget stays inside.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/message_loop.h"
+#include "platform/win_types.h"
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOWNOACTIVATE = 4;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_SHOWNA = 8;
+constexpr int SW_RESTORE = 9;
+
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOREDRAW = 0x0008;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+constexpr UINT SWP_SHOWWINDOW = 0x0040;
+constexpr UINT SWP_HIDEWINDOW = 0x0080;
+
+constexpr UINT SIZE_RESTORED = 0;
+constexpr UINT SIZE_MINIMIZED = 1;
+constexpr UINT SIZE_MAXIMIZED = 2;
+
+class CWndImpl;
+class QImage;
+class QRect;
+class QRegion;
+class QWidget;
+
+class CWnd {
+ public:
+  CWnd();
+  virtual ~CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  // The places SetWindowPos can put a window in the Z order, as the class library names them.
+  static const CWnd wndTop;
+  static const CWnd wndBottom;
+  static const CWnd wndTopMost;
+  static const CWnd wndNoTopMost;
+
+  // Makes the window, hidden: a top-level window when parent is null (rect: its client area on
+  // the screen), otherwise a child at rect in the parent's client area.
+  bool Create(CWnd* parent, const RECT& rect);
+  // WM_DESTROY, then the window is gone with its timers and queued messages. Idempotent.
+  void DestroyWindow();
+  bool IsWindow() const;
+  CWnd* GetParent() const { return m_parent; }
+
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // What happens to a message nobody handles.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Win32 timers of this window: an existing id is replaced, a period below 10 ms becomes 10 ms,
+  // one above 0x7FFFFFFF the maximum. Returns the id, 0 when the window does not exist.
+  uintptr_t SetTimer(uintptr_t id, UINT elapse);
+  // True when the timer existed; killing a timer that does not exist is harmless.
+  BOOL KillTimer(uintptr_t id);
+
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // The caption, in Windows-1252.
+  void SetWindowText(const std::string& text);
+  std::string GetWindowText() const;
+
+  // Client rectangle (0, 0, width, height); window rectangle in screen coordinates, frame included.
+  void GetClientRect(RECT* rect) const;
+  void GetWindowRect(RECT* rect) const;
+  // x, y: the window's position (a child's in its parent's client area); cx, cy: its size with the
+  // frame. insertAfter: null or one of wndTop, wndBottom, wndTopMost, wndNoTopMost.
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+  void MoveWindow(int x, int y, int cx, int cy, BOOL repaint = TRUE);
+  void ClientToScreen(POINT* point) const;
+  void ScreenToClient(POINT* point) const;
+
+  // Returns whether the window was visible before.
+  BOOL ShowWindow(int command);
+  BOOL IsWindowVisible() const;
+  BOOL IsIconic() const;
+
+  void Invalidate(BOOL erase = TRUE);
+  void InvalidateRect(const RECT* rect, BOOL erase = TRUE);  // null: the whole client area
+  // Paints now what is invalid.
+  void UpdateWindow();
+
+  // A message box owned by this window; the caption "Error" when none is given, as the class
+  // library does.
+  int MessageBox(const std::string& text, const std::string& caption = "", UINT type = 0);
+
+ protected:
+  virtual void OnPaint() {}
+  // Default: fills what is to be painted with the dialog colour. Return nonzero when erased.
+  virtual BOOL OnEraseBkgnd();
+  virtual void OnTimer(uintptr_t id) {}
+  // Default: DestroyWindow.
+  virtual void OnClose();
+  virtual void OnSize(UINT type, int cx, int cy) {}
+  virtual void OnMove(int x, int y) {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class CWndImpl;
+  friend QImage& WindowPaintBuffer(CWnd& wnd);
+  friend QRegion WindowPaintRegion(const CWnd& wnd);
+  friend void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
+  friend QWidget* WindowWidget(CWnd& wnd);
+  std::unique_ptr<CWndImpl> m_impl;
+  CWnd* m_parent = nullptr;
+};

@@ -1,0 +1,22 @@
+// Inside platform/ only: the toolkit side of a CWnd, for the drawing layer and for child windows.
+#pragma once
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+
+class CWnd;
+
+// The window's client-sized 32-bit paint buffer. OnPaint draws into it; the window then shows it.
+QImage& WindowPaintBuffer(CWnd& wnd);
+// During WM_ERASEBKGND and WM_PAINT: the part of the client area being painted; empty otherwise.
+QRegion WindowPaintRegion(const CWnd& wnd);
+// Shows what was drawn into the buffer outside OnPaint, without another WM_PAINT.
+void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
+// The window's widget, null while the window does not exist.
+QWidget* WindowWidget(CWnd& wnd);
+
+// Runs a toolkit dialog application-modally in the layer's loop (timers, posted messages and paint
+// go on; a quit message ends it). Its result, or 0 when a quit message closed it.
+int RunModalDialog(QDialog& dialog);
