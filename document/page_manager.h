@@ -39,6 +39,14 @@ class CPageManager {
   // order they are asked for the object under the mouse (master layer, current page, master page).
   std::vector<CPage*> DrawOrder() const;
   std::vector<CPage*> HitOrder() const;
+  // Before drawing: the page size goes to the current page, the masters and the first page; the
+  // result is the page whose background is drawn and the first page it is offered (for its
+  // first-page-background flag). Nothing without a current page.
+  struct BackgroundChoice {
+    CPage* page = nullptr;
+    CPage* firstPage = nullptr;
+  };
+  BackgroundChoice PrepareDraw();
 
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";

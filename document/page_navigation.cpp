@@ -1,5 +1,6 @@
 // Changing the current page by direction and by name, finding pages and objects by name, and the
-// order in which the three pages are drawn and asked for the object under the mouse.
+// order in which the three pages are drawn (with the background they draw on) and asked for the
+// object under the mouse.
 #include <algorithm>
 
 #include "document/page_manager.h"
@@ -129,4 +130,16 @@ std::vector<CPage*> CPageManager::HitOrder() const {
   if (m_pCurrentPage) order.push_back(m_pCurrentPage);
   order.push_back(m_pMasterPage.get());
   return order;
+}
+
+CPageManager::BackgroundChoice CPageManager::PrepareDraw() {
+  if (!m_pCurrentPage) return {};
+  CPage* first = m_pPages.empty() ? nullptr : m_pPages.front().get();
+  for (CPage* page : {m_pCurrentPage, m_pMasterPage.get(), m_pMasterLayer.get(), first}) {
+    if (!page) continue;
+    page->m_cxPage = m_cxPage;
+    page->m_cyPage = m_cyPage;
+  }
+  if (m_pCurrentPage->m_bMasterBackground) return {m_pMasterPage.get(), nullptr};
+  return {m_pCurrentPage, first};
 }

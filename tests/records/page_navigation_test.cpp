@@ -208,4 +208,26 @@ TEST_F(Navigation, DrawAndHitOrder) {
   EXPECT_EQ(m_pm.HitOrder(), (std::vector<CPage*>{layer, master}));
 }
 
+TEST_F(Navigation, PrepareDrawSharesThePageSizeAndChoosesTheBackground) {
+  m_pm.m_cxPage = 640;
+  m_pm.m_cyPage = 480;
+  m_pm.m_pCurrentPage = m_pm.m_pPages[2].get();
+  CPageManager::BackgroundChoice choice = m_pm.PrepareDraw();
+  EXPECT_EQ(choice.page, m_pm.m_pPages[2].get());
+  EXPECT_EQ(choice.firstPage, m_pm.m_pPages[0].get());
+  for (CPage* page : {m_pm.m_pPages[2].get(), m_pm.m_pPages[0].get(), m_pm.m_pMasterPage.get(),
+                      m_pm.m_pMasterLayer.get()}) {
+    EXPECT_EQ(page->m_cxPage, 640);
+    EXPECT_EQ(page->m_cyPage, 480);
+  }
+  EXPECT_EQ(m_pm.m_pPages[1]->m_cxPage, 0);  // not drawn, not offered
+  m_pm.m_pPages[2]->m_bMasterBackground = TRUE;
+  choice = m_pm.PrepareDraw();
+  EXPECT_EQ(choice.page, m_pm.m_pMasterPage.get());
+  EXPECT_EQ(choice.firstPage, nullptr);
+  m_pm.m_pCurrentPage = nullptr;
+  choice = m_pm.PrepareDraw();
+  EXPECT_EQ(choice.page, nullptr);
+}
+
 }  // namespace
