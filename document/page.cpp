@@ -86,8 +86,7 @@ bool CPage::ReadBackgroundImage(CArchive& ar, uint32_t w, uint32_t h) {
   if (zlib) {
     // Refused like a plain picture of that size, before the data can expand into it.
     if (size > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
-    std::vector<uint8_t> data = ar.ReadBytes(n);
-    if (!InflateBlock(data.data(), data.size(), size, m_pBackground)) RefuseDocument("Uncompress failed");
+    if (!InflateFromArchive(ar, n, size, m_pBackground)) RefuseDocument("Uncompress failed");
   } else if (n == 0) {
     m_pBackground = ar.ReadBytes(size);
   } else {

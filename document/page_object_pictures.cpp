@@ -112,8 +112,7 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
       if (packed == 0) {
         data = ar.ReadBytes(unpacked);
       } else {
-        std::vector<BYTE> zlib = ar.ReadBytes(packed);
-        if (!InflateBlock(zlib.data(), zlib.size(), unpacked, data)) RefuseDocument("Uncompress failed");
+        if (!InflateFromArchive(ar, packed, unpacked, data)) RefuseDocument("Uncompress failed");
       }
       picture = FillPicture(data, w, h);
       return;

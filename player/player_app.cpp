@@ -6,6 +6,7 @@
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
 #include "player/player_dlg.h"
+#include "player/system_folders.h"
 
 CPlayerApp theApp;
 const UINT g_nActivateMsg = RegisterWindowMessage("QELPlayerMsgActivate");
@@ -25,6 +26,9 @@ CPlayerApp::CPlayerApp() {
   m_strTempDir = PrivateTempFolder(error);
   // Without a private folder the document's files are not written anywhere.
   if (!m_strTempDir.empty()) m_strEmbeddedDir = EmbeddedFolder(error);
+  m_strCDDrive = FirstOpticalMountPoint();
+  m_strWindowsDir = kWindowsFolder;
+  m_strSystemDir = kSystemFolder;
 }
 
 BOOL CPlayerApp::InitInstance() {

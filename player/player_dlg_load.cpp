@@ -80,6 +80,12 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
     return FALSE;
   }
   g_bWaitAborted = true;
+  if (IsWindow()) {
+    // The script timers and the pending action belong to the document being replaced.
+    KillTimer(0);
+    KillTimer(4);
+    for (uintptr_t id = 1001; id <= 2000; ++id) KillTimer(id);
+  }
   m_pages.RemoveAllPages();
   CArchive ar(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)), path);
   Serialize(ar);
@@ -135,8 +141,7 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
     if (packed == 0) {
       inner = ar.ReadBytes(unpacked);
     } else {
-      std::vector<uint8_t> data = ar.ReadBytes(packed);
-      if (!InflateBlock(data.data(), data.size(), unpacked, inner))
+      if (!InflateFromArchive(ar, packed, unpacked, inner))
         RefuseDocument("Uncompression failed (Secure layer)");
     }
     CArchive innerAr(std::make_shared<const std::vector<uint8_t>>(std::move(inner)), ar.GetFileName());

@@ -170,6 +170,11 @@ TEST(PageRecord, DamagedBlocksRefuseTheDocumentWithTheirMessage) {
     p.background = TestPicture::Solid(4, 4, RGB(9, 9, 9), TestPicture::kPackedZlib);
     p.background.cx = 5;  // the data inflates to 4 x 4 pixels
     cases.push_back({"zlib picture of another size", p, "Uncompress failed"});
+    p.background.cx = 3;  // the data goes on past the declared size
+    cases.push_back({"zlib picture larger than declared", p, "Uncompress failed"});
+    p.background.cx = 4;
+    p.background.declaredSize = static_cast<uint32_t>(ZlibCompress(p.background.bytes).size() - 4);
+    cases.push_back({"zlib picture without its checksum", p, "Uncompress failed"});
   }
   {
     TestPage p;

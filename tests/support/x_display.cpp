@@ -75,7 +75,9 @@ CXvfbServer::CXvfbServer(int width, int height) {
 CXvfbServer::~CXvfbServer() = default;
 
 std::vector<std::string> CXvfbServer::Environment() const {
-  return {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"};
+  // The toolkit's X platform brings in system libraries whose leaks at exit are suppressed.
+  return {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb",
+          "LSAN_OPTIONS=suppressions=" QEL_TEST_SOURCE_DIR "/lsan.supp:print_suppressions=0"};
 }
 
 unsigned long CXvfbServer::FindWindow(pid_t pid, int timeoutMs) const {
