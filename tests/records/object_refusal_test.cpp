@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "allocation_probe.h"
+#include "tests/support/allocation_probe.h"
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "document/record_reading.h"
