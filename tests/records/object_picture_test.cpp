@@ -5,7 +5,7 @@
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "platform/archive.h"
-#include "tests/imaging/jpeg_writer.h"
+#include "tests/support/jpeg_writer.h"
 #include "tests/support/object_record_writer.h"
 
 namespace {
