@@ -12,7 +12,6 @@ intptr_t CDialog::DoModal() {
   m_running = true;
   OnInitDialog();
   if (!m_ended && IsWindow()) {
-    WindowWidget(*this)->setWindowModality(Qt::ApplicationModal);
     ShowWindow(SW_SHOW);
     RunMessageLoopUntil([this] { return m_ended || !IsWindow(); });
   }
@@ -30,7 +29,8 @@ void CDialog::EndDialog(int result) {
 int RunModalDialog(QDialog& dialog) {
   bool finished = false;
   QObject::connect(&dialog, &QDialog::finished, &dialog, [&finished] { finished = true; });
-  dialog.setWindowModality(Qt::ApplicationModal);
+  // As on Windows, a modal dialog disables its owner; one without an owner, every window.
+  dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
   dialog.show();
   if (!RunMessageLoopUntil([&finished] { return finished; })) {
     dialog.done(0);

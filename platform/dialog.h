@@ -1,6 +1,7 @@
 // The class library's dialog: a top-level window run modally. DoModal makes the window, calls
-// OnInitDialog, shows it and runs a nested loop until EndDialog; the close box and Escape reach
-// OnCancel, whose default ends the dialog with IDCANCEL.
+// OnInitDialog, shows it and runs a nested loop until EndDialog; the close box reaches OnCancel,
+// whose default ends the dialog with IDCANCEL. A dialog without an owner, such as the
+// main window, leaves the program's other windows usable.
 #pragma once
 #include "platform/window.h"
 
@@ -12,7 +13,6 @@ class CDialog : public CWnd {
   virtual intptr_t DoModal();
   // Ends the modal loop once control returns to it; the window then goes.
   void EndDialog(int result);
-  bool IsRunningModal() const { return m_running; }
 
   virtual BOOL OnInitDialog() { return TRUE; }
   virtual void OnOK() { EndDialog(1); }      // IDOK

@@ -86,11 +86,10 @@ std::string ResolvePath(std::string_view path) {
 }
 
 std::string AbsolutePath(std::string_view path) {
-  if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return std::string(path);
+  if (path.empty() || path[0] == '/' || path[0] == '\\') return std::string(path);
   char buf[PATH_MAX];
   if (!::getcwd(buf, sizeof buf)) return std::string(path);
   std::string cwd = Utf8ToAnsi(buf);
-  if (path.empty()) return cwd;
   if (cwd.back() != '/') cwd += '/';
   return cwd + std::string(path);
 }

@@ -17,6 +17,7 @@ void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
 // The window's widget, null while the window does not exist.
 QWidget* WindowWidget(CWnd& wnd);
 
-// Runs a toolkit dialog application-modally in the layer's loop (timers, posted messages and paint
-// go on; a quit message ends it). Its result, or 0 when a quit message closed it.
+// Runs a toolkit dialog modally in the layer's loop (timers, posted messages and paint go on; a
+// quit message ends it): it blocks its parent window, or every window when it has none. Its
+// result, or 0 when a quit message closed it.
 int RunModalDialog(QDialog& dialog);

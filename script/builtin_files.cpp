@@ -4,40 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <vector>
+
+#include "platform/file_system.h"
+#include "platform/posix_io.h"
 
 namespace {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bytes.clear();
-  char buffer[65536];
-  ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) != 0) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      return false;
-    }
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-  close(fd);
-  return true;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
+  std::vector<uint8_t> data;
+  if (path.empty() || !ReadFileBytes(path, data)) return false;
+  bytes.assign(data.begin(), data.end());
   return true;
 }
 
@@ -47,19 +25,20 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Writes bytes to a new temporary file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& tempPath) {
-  std::vector<char> name(path.begin(), path.end());
+// Writes bytes to a new temporary file beside the file and renames it over the file.
+bool ReplaceFile(const std::string& native, const std::string& bytes, std::string& tempPath) {
+  if (native.empty()) return false;
+  std::vector<char> name(native.begin(), native.end());
   for (char c : std::string(".tmpXXXXXX")) name.push_back(c);
   name.push_back('\0');
   int fd = mkstemp(name.data());
   tempPath = name.data();
   if (fd < 0) return false;
   struct stat old;
-  mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+  mode_t mode = stat(native.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  bool ok = fchmod(fd, mode) == 0 && WriteFully(fd, bytes.data(), bytes.size());
   ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(tempPath.c_str(), path.c_str()) == 0;
+  if (ok) ok = rename(tempPath.c_str(), native.c_str()) == 0;
   if (!ok) unlink(tempPath.c_str());
   return ok;
 }
@@ -78,22 +57,25 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
 
 int CountFileLines(const std::string& path) {
   std::string bytes;
-  if (path.empty() || !ReadWholeFile(path, bytes)) return 0;
+  if (!ReadWholeFile(path, bytes)) return 0;
   return static_cast<int>(SplitLines(bytes).size());
 }
 
 FileWriteResult WriteTextToFile(const std::string& path, const std::string& text, bool append,
                                 bool newLine) {
+  if (path.empty()) return FileWriteResult::cannotCreate;
+  std::string native = ResolvePath(path);
   if (!append) {
     std::string tempPath;
-    return ReplaceFile(path, text, tempPath) ? FileWriteResult::written
-                                             : FileWriteResult::cannotCreate;
+    return ReplaceFile(native, text, tempPath) ? FileWriteResult::written
+                                               : FileWriteResult::cannotCreate;
   }
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
+  int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return FileWriteResult::cannotCreate;
   struct stat st;
   bool ok = fstat(fd, &st) == 0;
-  if (ok) ok = WriteAll(fd, (newLine && st.st_size > 0) ? "\r\n" + text : text);
+  std::string bytes = (newLine && st.st_size > 0) ? "\r\n" + text : text;
+  if (ok) ok = WriteFully(fd, bytes.data(), bytes.size());
   ok = close(fd) == 0 && ok;
   return ok ? FileWriteResult::written : FileWriteResult::cannotCreate;
 }
@@ -111,13 +93,13 @@ FileWriteResult WriteTextAsLine(const std::string& path, const std::string& text
       out += replace ? text : text + "\r\n" + lines[i];
     if (i + 1 < lines.size()) out += "\r\n";
   }
-  return ReplaceFile(path, out, tempPath) ? FileWriteResult::written
-                                          : FileWriteResult::cannotCreate;
+  return ReplaceFile(ResolvePath(path), out, tempPath) ? FileWriteResult::written
+                                                       : FileWriteResult::cannotCreate;
 }
 
 std::string ReadFileLines(const std::string& path, int first, int count) {
   std::string bytes;
-  if (path.empty() || (first < 1 && count != -1) || !ReadWholeFile(path, bytes)) return "";
+  if ((first < 1 && count != -1) || !ReadWholeFile(path, bytes)) return "";
   std::vector<std::string> lines = SplitLines(bytes);
   std::string out;
   bool any = false;

@@ -1,5 +1,5 @@
 // The text files that script built-ins read and write: bytes, lines ending in CR LF. Paths are
-// file-system names. A file that is rewritten is written whole to a temporary file in its folder
+// the player's (Windows-1252, either separator, any letter case). A file that is rewritten is written whole to a temporary file in its folder
 // first and then renamed over it, so that a failure leaves the old file as it was.
 #pragma once
 #include <string>

@@ -10,7 +10,6 @@
 #include "script/builtin_files.h"
 #include "script/builtin_text.h"
 #include "script/expr_evaluator.h"
-#include "script/script_file_path.h"
 #include "script/script_host.h"
 #include "script/script_text.h"
 
@@ -46,11 +45,6 @@ bool CExprEvaluator::YesNoArg(const std::string& arg) const {
   double value;
   if (GetNumberVariable(arg, value)) return DoubleToInt(value) == 1;
   return arg == "true" || arg == "TRUE" || arg == "1";
-}
-
-std::string CExprEvaluator::ListArg(const std::string& arg) const {
-  std::string text;
-  return GetStringVariable(arg, text) ? text : arg;
 }
 
 namespace {
@@ -130,11 +124,11 @@ bool CExprEvaluator::CallNumericBuiltin(const std::string& name, double& value) 
          if (!named) return 0;
          std::string separator;
          if (!HexSeparator(a[1], separator)) separator = e.TextArg(a[1]);
-         return CountSeparators(e.ListArg(list), separator);
+         return CountSeparators(e.TextArg(list), separator);
        }}},
-      {"nol", {1, [](E& e, H&, const Args& a) { return CountFileLines(ScriptPathToNative(e.PathArg(a[0]))); }}},
+      {"nol", {1, [](E& e, H&, const Args& a) { return CountFileLines(e.PathArg(a[0])); }}},
       {"strtofile", {4, [](E& e, H& h, const Args& a) {
-         FileWriteResult r = WriteTextToFile(ScriptPathToNative(e.PathArg(a[0])), e.TextArg(a[1]), e.YesNoArg(a[2]), e.YesNoArg(a[3]));
+         FileWriteResult r = WriteTextToFile(e.PathArg(a[0]), e.TextArg(a[1]), e.YesNoArg(a[2]), e.YesNoArg(a[3]));
          if (r == FileWriteResult::written) return 1;
          h.ShowMessage("Couldn't create the file!" + e.PathArg(a[0]));
          return 0;
@@ -142,7 +136,7 @@ bool CExprEvaluator::CallNumericBuiltin(const std::string& name, double& value) 
       {"strtoline", {4, [](E& e, H& h, const Args& a) {
          std::string tempPath;
          FileWriteResult r =
-             WriteTextAsLine(ScriptPathToNative(e.PathArg(a[0])), e.TextArg(a[1]), e.DecimalArg(a[2]), e.YesNoArg(a[3]), tempPath);
+             WriteTextAsLine(e.PathArg(a[0]), e.TextArg(a[1]), e.DecimalArg(a[2]), e.YesNoArg(a[3]), tempPath);
          if (r == FileWriteResult::written) return 1;
          if (r == FileWriteResult::cannotCreate)
            h.ShowMessage("Couldn't create temporary file!" + Utf8ToAnsi(tempPath));
@@ -190,7 +184,7 @@ bool CExprEvaluator::CallStringBuiltin(const std::string& name, std::string& out
          if (a[0].find('$', 1) == std::string::npos) return std::string();
          std::string separator;
          if (!HexSeparator(a[1], separator)) separator = e.TextArg(a[1]);
-         return ListItem(e.ListArg(a[0]), separator, e.WholeArg(a[2]));
+         return ListItem(e.TextArg(a[0]), separator, e.WholeArg(a[2]));
        }}},
       {"winver", {0, true, [](E&, H* h, const Args&) {
          int major = 0, minor = 0, build = 0;
@@ -232,7 +226,7 @@ bool CExprEvaluator::CallStringBuiltin(const std::string& name, std::string& out
        }}},
       {"proctype", {0, true, [](E&, H* h, const Args&) { return h->GetProcessorName(); }}},
       {"strfromfile", {3, true, [](E& e, H*, const Args& a) {
-         return ReadFileLines(ScriptPathToNative(e.PathArg(a[0])), e.WholeArg(a[1]), e.WholeArg(a[2]));
+         return ReadFileLines(e.PathArg(a[0]), e.WholeArg(a[1]), e.WholeArg(a[2]));
        }}},
       {"currentobject", {0, true, [](E&, H* h, const Args&) { return h->GetCurrentScriptName(); }}},
   };

@@ -48,8 +48,12 @@ std::string StrSet(const std::string& text, int position, const std::string& rep
 }
 
 std::string StrOfChar(const std::string& text, int count) {
+  // A text beyond what a 32-bit player could ever hold is not attempted, so a script cannot
+  // exhaust memory with one call.
+  constexpr uint64_t kMaxResultBytes = 100'000'000;
   std::string out;
   if (text.empty() || count < 1) return out;
+  if (static_cast<uint64_t>(text.size()) * static_cast<uint64_t>(count) > kMaxResultBytes) return out;
   out.reserve(text.size() * static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) out += text;
   return out;

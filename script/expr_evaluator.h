@@ -36,7 +36,6 @@ class CExprEvaluator {
   size_t CountTokens(const std::string& text);
 
   void SetOwner(CScriptHost* owner) { m_pOwner = owner; }
-  CScriptHost* GetOwner() const { return m_pOwner; }
   const CVariableStore& GetVariables() const { return m_variables; }
 
   // Deeper nesting of brackets, assignments and string expressions is a syntax error.
@@ -88,12 +87,12 @@ class CExprEvaluator {
   bool CallNumericBuiltin(const std::string& lowerName, double& value);
   bool CallStringBuiltin(const std::string& lowerName, std::string& out);
   bool ReadBuiltinArgs(int count, std::vector<std::string>& args);
+  // The readings of a raw argument: a named variable's text or number, else the text itself.
   std::string TextArg(const std::string& arg) const;
-  std::string PathArg(const std::string& arg) const;
+  std::string PathArg(const std::string& arg) const;  // TextArg with the path macros expanded
   int WholeArg(const std::string& arg) const;
   double DecimalArg(const std::string& arg) const;
-  bool YesNoArg(const std::string& arg) const;
-  std::string ListArg(const std::string& arg) const;
+  bool YesNoArg(const std::string& arg) const;  // 1, "true" or "TRUE"
 
   CScriptHost* m_pOwner = nullptr;
   State m_state;

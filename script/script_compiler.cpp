@@ -216,6 +216,9 @@ BOOL CScript::Compile(const std::string& text, BOOL report, CScriptMessageSink& 
     if (scratch.m_nOpcode == SCRIPT_IF) ++failedIf;
   }
 
+  // The lines are built aside and put in place together: a message box of pass 1 may have run
+  // other scripts, even a compilation of this one.
+  std::vector<std::shared_ptr<CScriptLine>> lines;
   m_nIfDepth = 0;
   int forBalance = 0;
   BYTE inComment = 0;
@@ -231,8 +234,9 @@ BOOL CScript::Compile(const std::string& text, BOOL report, CScriptMessageSink& 
       case SCRIPT_NEXT: --forBalance; break;
       default: break;
     }
-    m_pLines.push_back(std::move(line));
+    lines.push_back(std::move(line));
   }
+  m_pLines = std::move(lines);
 
   if (m_nIfDepth != 0 && m_nIfDepth + failedIf != 0) {
     if (report)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/allocation_probe.h"
+#include "support/allocation_probe.h"
 #include "document/page.h"
 #include "document/record_reading.h"
 #include "record_fixture.h"

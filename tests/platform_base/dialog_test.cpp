@@ -70,7 +70,6 @@ TEST(Dialog, DoModalGivesTheValueOfEndDialogAfterInitAndShow) {
   EXPECT_TRUE(dlg.initialised);
   EXPECT_TRUE(dlg.visibleWhileRunning);
   EXPECT_FALSE(dlg.IsWindow());  // the window goes when the loop ends
-  EXPECT_FALSE(dlg.IsRunningModal());
 }
 
 TEST(Dialog, EndDialogDuringInitEndsBeforeTheLoop) {

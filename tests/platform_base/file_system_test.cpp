@@ -105,4 +105,5 @@ TEST_F(FileSystemTest, RelativePathsBecomeAbsoluteAgainstTheWorkingDirectory) {
   EXPECT_EQ(AbsolutePath("sub\\doc.zld"), cwd + "/sub\\doc.zld");
   EXPECT_EQ(AbsolutePath("/abs/doc.zld"), "/abs/doc.zld");
   EXPECT_EQ(AbsolutePath("\\abs\\doc.zld"), "\\abs\\doc.zld");
+  EXPECT_EQ(AbsolutePath(""), "");
 }

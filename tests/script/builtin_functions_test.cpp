@@ -170,6 +170,7 @@ TEST_F(BuiltinFunctions, StringFunctions) {
       {"strofchar('ab',3)", "ababab", nullptr},
       {"strofchar('ab',0)", "", nullptr},
       {"strofchar('',5)", "", nullptr},
+      {"strofchar('abcdefghij',2000000000)", "", nullptr},  // would need 20 GB
       {"getmemory()", "4096/1000", nullptr},
       {"proctype()", "Test CPU", nullptr},
       {"strcopy('a',1)", "", kWrongCount},
@@ -256,8 +257,11 @@ TEST_F(FileBuiltins, StrToFileReplacesOrAppends) {
 
   ExpectNumbers({{"strtofile('<Dir>/missing/out.txt','x','0','0')", 0, nullptr}});
   ExpectNumbers({{"strtofile('<Dir>/missing/out.txt','x','1','0')", 0, nullptr}});
-  ASSERT_EQ(host.messages.size(), 2u);
+  ExpectNumbers({{"strtofile('','x','0','0')", 0, nullptr}});
+  ASSERT_EQ(host.messages.size(), 3u);
   EXPECT_EQ(host.messages[0], "Couldn't create the file!" + dir.string() + "/missing/out.txt");
+  EXPECT_EQ(host.messages[2], "Couldn't create the file!");
+  EXPECT_EQ(FileCount(), 2u);
 }
 
 TEST_F(FileBuiltins, StrToFileKeepsTheModeOfTheFileItReplaces) {
@@ -268,6 +272,26 @@ TEST_F(FileBuiltins, StrToFileKeepsTheModeOfTheFileItReplaces) {
   ASSERT_EQ(stat((dir / "mode.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(Read("mode.txt"), "new");
+}
+
+TEST_F(FileBuiltins, WritesNeverFollowSymbolicLinks) {
+  Write("target.txt", "kept");
+  fs::create_symlink(dir / "target.txt", dir / "link.txt");
+  ExpectNumbers({{"strtofile('<Dir>/link.txt','x','1','0')", 0, nullptr}});
+  EXPECT_EQ(Read("target.txt"), "kept");
+  ExpectNumbers({{"strtofile('<Dir>/link.txt','x','0','0')", 1, nullptr}});
+  EXPECT_EQ(Read("target.txt"), "kept");
+  EXPECT_FALSE(fs::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(Read("link.txt"), "x");
+}
+
+TEST_F(FileBuiltins, WindowsPathsFindFilesInAnyLetterCase) {
+  fs::create_directory(dir / "Sub");
+  Write("Sub/Data.TXT", "one\r\ntwo");
+  ExpectNumbers({{"nol('<Dir>\\sub\\data.txt')", 2, nullptr},
+                 {"strtoline('<Dir>\\SUB\\data.txt','zero',1,'0')", 1, nullptr}});
+  ExpectTexts({{"strfromfile('<Dir>\\sub\\DATA.txt',1,-1)", "zero\r\none\r\ntwo", nullptr}});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Sub"), {}), 1);
 }
 
 TEST_F(FileBuiltins, NolCountsCrLfPairs) {

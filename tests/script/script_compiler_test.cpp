@@ -162,6 +162,8 @@ TEST(ScriptCompiler, CompilesTextsWithBalanceMessages) {
       {"Hide(\"a\")\nShow(\"b\")", true, {0, 1}, {}, {}},
       {"If (a=1) Then\nHide(\"x\")\nElse\nShow(\"x\")\nEnd", true, {100, 0, 104, 1, 101}, {}, {}},
       {"For i=1 To 3\nHide(\"x\")\nNext i", true, {102, 0, 103}, {}, {}},
+      {"For i=1 To 3\nNext i", true, {102, 103}, {}, {}},  // an empty body is the interpreter's
+      {"Else\nShow(\"x\")", true, {104, 1}, {}, {}},      // Else alone is no balance error
       {"If (a=1) Then\nHide(\"x\")", false, {100, 0}, {kMoreIf}, {}},
       {"End", false, {101}, {kMoreEnd}, {}},
       {"For i=1 To 3\nHide(\"x\")", false, {102, 0}, {kMoreFor}, {}},

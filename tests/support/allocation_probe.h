@@ -1,7 +1,8 @@
-// The largest single allocation made through operator new while a function runs, so that tests
-// can show a hostile record is refused before it allocates what it claims.
+// The largest single allocation made while a piece of code runs, for tests that a declared size
+// from a file never decides alone how much memory is taken. Linking it in replaces the global
+// operator new and delete of the test program.
 #pragma once
 #include <cstddef>
 #include <functional>
 
-size_t LargestAllocationDuring(const std::function<void()>& run);
+size_t LargestAllocationDuring(const std::function<void()>& code);

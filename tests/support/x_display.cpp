@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -72,7 +73,11 @@ CXvfbServer::CXvfbServer(int width, int height) {
   if (m_display.empty()) throw std::runtime_error("Xvfb did not start: " + m_server->Output());
 }
 
-CXvfbServer::~CXvfbServer() = default;
+CXvfbServer::~CXvfbServer() {
+  // Asked to end, the server removes its lock file and socket.
+  m_server->Signal(SIGTERM);
+  m_server->WaitForExit(5000);
+}
 
 std::vector<std::string> CXvfbServer::Environment() const {
   // The toolkit's X platform brings in system libraries whose leaks at exit are suppressed.
