@@ -16,6 +16,7 @@
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
+#include "test_cursor_file.h"
 
 namespace fs = std::filesystem;
 
@@ -201,4 +202,30 @@ TEST_F(MainWindowOnX, CbkExitKeepsTheWindowAndExitEndsIt) {
   ASSERT_TRUE(player.WaitForExit(10000));
   EXPECT_EQ(player.ExitCode(), 0) << player.Output();
   EXPECT_FALSE(fs::exists(Embedded("kept.bin")));
+}
+
+// A cursor file carried in the document is the window's cursor for a page that names it.
+TEST_F(MainWindowOnX, DocumentCursorOverThePage) {
+  TestDocument doc = TestDocument::Simple("Cursor", 120, 80, kPageColour);
+  doc.pageManager.pages[0].cursor = 14 + 1;  // cursor number 14: the third cursor file
+  doc.pageManager.embedded = {{10, SolidCursorFile(0xFF10C020, POINT{7, 9}), "CURSOR_3.CUR", true}};
+  std::string exe = MakeStandaloneCopy(m_folder.File("show"), WritePlainDocument(doc));
+  CTestProcess player(exe, {}, Environment());
+  unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
+  ASSERT_NE(window, 0u) << player.Output();
+  Settle();
+  POINT at = WindowPosition(window);
+  EXPECT_EQ(WindowUnderPointer(at.x + 60, at.y + 40), window);
+  Settle();
+  TestCursorImage shown = s_server->CursorImage();
+  ASSERT_EQ(shown.width, 32);
+  ASSERT_EQ(shown.height, 32);
+  EXPECT_EQ(shown.hotSpot, (POINT{7, 9}));
+  EXPECT_EQ(shown.argb[16 * 32 + 16], 0xFF10C020u);
+  // Outside the window the server's own cursor shows.
+  WindowUnderPointer(at.x + 300, at.y + 300);
+  Settle();
+  EXPECT_NE(s_server->CursorImage().argb, shown.argb);
+  player.Signal(SIGTERM);
+  ASSERT_TRUE(player.WaitForExit(10000));
 }

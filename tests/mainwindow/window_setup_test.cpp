@@ -367,3 +367,27 @@ TEST_F(MainWindow, DocumentCursorsAndThePageCursor) {
     EXPECT_TRUE(SamePicture(hand, LoadCursor(18015)));
   }
 }
+
+// The display mode is switched only when the screen is not already of the target width and is
+// wider than it, or the project asks for a switch always; a mode the display does not offer (none
+// is offered on this platform) is left alone.
+TEST_F(MainWindow, DisplayModeChoice) {
+  struct Case {
+    uint32_t changeDisplayMode, displayMode;
+    int keptRequest;  // m_bChangeDisplayMode after the set-up
+  };
+  // The offscreen screen is 800 pixels wide.
+  for (Case c : {Case{1, 1, 0}, Case{1, 3, 0}, Case{1, 0, 1}, Case{2, 3, 1}, Case{1, 7, 1}, Case{0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.changeDisplayMode << " " << c.displayMode);
+    TestDocument doc = TestDocument::Simple("Mode", 60, 40, RGB(1, 2, 3));
+    doc.changeDisplayMode = c.changeDisplayMode;
+    doc.displayMode = c.displayMode;
+    CProbedDlg dlg;
+    Read(dlg, doc);
+    dlg.m_probe = [&] { dlg.EndDialog(1); };
+    dlg.DoModal();
+    ASSERT_EQ(dlg.m_cxScreen, 800);
+    EXPECT_EQ(dlg.m_bChangeDisplayMode, c.keptRequest);
+    EXPECT_EQ(dlg.m_bDisplayModeChanged, 0);
+  }
+}
