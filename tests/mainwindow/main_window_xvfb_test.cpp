@@ -86,6 +86,16 @@ COLORREF PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y) {
   return RGB(pixels[i], pixels[i + 1], pixels[i + 2]);
 }
 
+// The nice value of a process, field 19 of /proc/<pid>/stat (after the command in parentheses).
+int NiceValue(pid_t pid) {
+  std::vector<uint8_t> bytes = ReadTestFile("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat(bytes.begin(), bytes.end());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 19; ++i) fields >> field;
+  return std::stoi(field);
+}
+
 }  // namespace
 
 // The client area is the page with and without a caption; the caption is the title; the border
@@ -180,9 +190,12 @@ TEST_F(MainWindowOnX, MovedWindowReopensWhereItWasClosed) {
 }
 
 // A close request with a "CBK_EXIT" object on the master layer leaves the window open; ending the
-// player as "Exit" does gives code 0 and removes the document's files.
+// player as "Exit" does gives code 0 and removes the document's files. Kiosk mode holds the
+// keyboard meanwhile, and the idle priority class is the lowest nice value.
 TEST_F(MainWindowOnX, CbkExitKeepsTheWindowAndExitEndsIt) {
   TestDocument doc = TestDocument::Simple("Exit object", 120, 80, kPageColour);
+  doc.kiosk = 1;
+  doc.priority = 2;
   TestObject exitObject;
   exitObject.type = 4;
   exitObject.name = "CBK_EXIT";
@@ -194,6 +207,9 @@ TEST_F(MainWindowOnX, CbkExitKeepsTheWindowAndExitEndsIt) {
   CTestProcess player(exe, {}, Environment());
   unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
   ASSERT_NE(window, 0u) << player.Output();
+  EXPECT_EQ(NiceValue(player.Pid()), 19);
+  Settle();
+  EXPECT_TRUE(s_server->KeyboardTakenByAnother());
   ASSERT_TRUE(s_server->RequestClose(window));
   EXPECT_FALSE(player.WaitForExit(1500));
   EXPECT_EQ(s_server->FindWindow(player.Pid(), 1000), window);
@@ -202,6 +218,7 @@ TEST_F(MainWindowOnX, CbkExitKeepsTheWindowAndExitEndsIt) {
   ASSERT_TRUE(player.WaitForExit(10000));
   EXPECT_EQ(player.ExitCode(), 0) << player.Output();
   EXPECT_FALSE(fs::exists(Embedded("kept.bin")));
+  EXPECT_FALSE(s_server->KeyboardTakenByAnother());
 }
 
 // A cursor file carried in the document is the window's cursor for a page that names it.

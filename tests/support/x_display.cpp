@@ -27,6 +27,9 @@ struct CXlib {
   decltype(&XSendEvent) sendEvent = nullptr;
   decltype(&XFlush) flush = nullptr;
   decltype(&XFree) free = nullptr;
+  decltype(&XDefaultRootWindow) defaultRootWindow = nullptr;
+  decltype(&XGrabKeyboard) grabKeyboard = nullptr;
+  decltype(&XUngrabKeyboard) ungrabKeyboard = nullptr;
   // From libXfixes, null when that cannot be loaded.
   decltype(&XFixesGetCursorImage) getCursorImage = nullptr;
 
@@ -39,6 +42,9 @@ struct CXlib {
     sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(lib, "XSendEvent"));
     flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
     free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
+    defaultRootWindow = reinterpret_cast<decltype(defaultRootWindow)>(dlsym(lib, "XDefaultRootWindow"));
+    grabKeyboard = reinterpret_cast<decltype(grabKeyboard)>(dlsym(lib, "XGrabKeyboard"));
+    ungrabKeyboard = reinterpret_cast<decltype(ungrabKeyboard)>(dlsym(lib, "XUngrabKeyboard"));
     if (void* fixes = dlopen("libXfixes.so.3", RTLD_NOW | RTLD_LOCAL))
       getCursorImage = reinterpret_cast<decltype(getCursorImage)>(dlsym(fixes, "XFixesGetCursorImage"));
   }
@@ -164,4 +170,14 @@ TestCursorImage CXvfbServer::CursorImage() const {
   }
   x.closeDisplay(d);
   return image;
+}
+
+bool CXvfbServer::KeyboardTakenByAnother() const {
+  const CXlib& x = Xlib();
+  ::Display* d = x.openDisplay(m_display.c_str());
+  if (!d) throw std::runtime_error("the test display cannot be opened");
+  int result = x.grabKeyboard(d, x.defaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (result == GrabSuccess) x.ungrabKeyboard(d, CurrentTime);
+  x.closeDisplay(d);
+  return result == AlreadyGrabbed;
 }

@@ -1,6 +1,6 @@
 // An X server of the test's own (Xvfb on a free display) and what a test asks of the windows on it:
 // find a process's window, its caption and client size, a screenshot, and a close request as the
-// close button sends it; the cursor the server shows.
+// close button sends it; the cursor the server shows and whether the keyboard is grabbed.
 #pragma once
 #include <sys/types.h>
 
@@ -38,6 +38,8 @@ class CXvfbServer {
   // The window's pixels, rows top-down, 3 bytes each; also saved as a PNG when pngPath is given.
   std::vector<uint8_t> Screenshot(unsigned long window, SIZE size, const std::string& pngPath = "") const;
   TestCursorImage CursorImage() const;
+  // Whether another client holds the keyboard grab now.
+  bool KeyboardTakenByAnother() const;
   // WM_DELETE_WINDOW, what a window manager sends for the close button.
   bool RequestClose(unsigned long window) const;
 
