@@ -17,11 +17,9 @@ class CMainWindowModules {
  public:
   virtual ~CMainWindowModules() = default;
 
-  // The script engine: the host its evaluator calls back into, one run of a script, and the stop
-  // of every running and waiting script.
+  // The script engine: the host its evaluator calls back into, and one run of a script.
   virtual CScriptHost* ScriptHost() = 0;
   virtual BOOL RunScript(CScript& script) = 0;
-  virtual void StopAllScripts() = 0;
 
   // Page display: master page, current page and master layer into the composing DC (the page
   // background too unless noBackground); the plug-in objects of all pages; the activation of the
@@ -34,6 +32,8 @@ class CMainWindowModules {
   // its videos stop.
   virtual void ClosePage(CPage& page) = 0;
   virtual void ShowObject(CPage& page, CPageObject& object) = 0;
+  // A page transition owns the window's pixels while it runs.
+  virtual bool IsTransitionRunning() = 0;
 
   // System variables: the date and time variables, the command-line variables with the
   // "CBK_CMDLINE" object, and the path macros of a text.

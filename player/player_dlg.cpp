@@ -21,9 +21,9 @@ CPlayerDlg::~CPlayerDlg() {
 BOOL CPlayerDlg::RunScript(CScript& script) { return m_pModules ? m_pModules->RunScript(script) : FALSE; }
 
 void CPlayerDlg::StopAllScripts() {
-  m_bAbortScripts = 1;
   g_bWaitAborted = true;
-  if (m_pModules) m_pModules->StopAllScripts();
+  m_pCurrentScript = nullptr;
+  m_bAbortScripts = 1;
 }
 
 void CPlayerDlg::ApplyDocumentToWindow() {

@@ -75,6 +75,7 @@ class CPlayerDlg : public CDialog {
 
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script);
+  // Every running script stops at its next line and every wait ends.
   void StopAllScripts();
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
 

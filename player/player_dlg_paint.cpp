@@ -15,7 +15,7 @@ void CPlayerDlg::OnPaint() {
 
 void CPlayerDlg::DrawPage(CDC& dc) {
   CPage* page = m_pages.GetCurrentPage();
-  if (!page) return;
+  if (!page || (m_pModules && m_pModules->IsTransitionRunning())) return;
   RECT clip;
   dc.GetClipBox(&clip);
   if (clip.IsEmpty()) return;

@@ -111,4 +111,10 @@ TEST_F(DrawPage, ModulesDrawBetweenColourAndBorder) {
   EXPECT_EQ(target.At(5, 5), RGB(0, 0, 255));
   EXPECT_EQ(target.At(20, 20), kPageColour) << "the background picture is the modules' to draw";
   EXPECT_EQ(m_dlg.m_pages.m_cxPage, 30);
+
+  // A running transition owns the window's pixels.
+  modules.transitionRunning = true;
+  PageTarget during(30, 30);
+  m_dlg.DrawPage(during.Dc());
+  EXPECT_EQ(during.At(5, 5), kUntouched);
 }

@@ -17,7 +17,6 @@ class CRecordingModules : public CMainWindowModules {
     calls.push_back("RunScript " + script.m_strName + " " + args);
     return TRUE;
   }
-  void StopAllScripts() override { calls.push_back("StopAllScripts"); }
   void DrawPages(CDC& dc, BOOL noBackground) override {
     calls.push_back(noBackground ? "DrawPages without background" : "DrawPages");
     if (!drawn.IsEmpty()) dc.FillSolidRect(drawn, RGB(0, 0, 255));
@@ -29,6 +28,7 @@ class CRecordingModules : public CMainWindowModules {
   void ShowObject(CPage& page, CPageObject& object) override {
     calls.push_back("ShowObject " + page.m_strName + "::" + object.m_strName);
   }
+  bool IsTransitionRunning() override { return transitionRunning; }
   void UpdateDateTimeVariables() override { calls.push_back("UpdateDateTimeVariables"); }
   void ApplyCommandLine() override { calls.push_back("ApplyCommandLine"); }
   std::string ExpandPath(const std::string& text) override { return text; }
@@ -36,4 +36,5 @@ class CRecordingModules : public CMainWindowModules {
 
   std::vector<std::string> calls;
   RECT drawn{};  // what DrawPages paints blue
+  bool transitionRunning = false;
 };

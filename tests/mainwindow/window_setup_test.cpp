@@ -226,12 +226,13 @@ TEST_F(MainWindow, CloseRequestWithAndWithoutCbkExit) {
     // The close request first; the probe after it ends the player as "Exit" does.
     dlg.m_postAfterSetup = {WM_CLOSE, kProbeMessage};
     dlg.m_probe = [&] {
-      modules.calls.push_back("probe");
+      modules.calls.push_back(dlg.m_bAbortScripts ? "probe after a stop" : "probe");
       dlg.OnOK();
     };
     modules.calls.clear();
     const intptr_t result = dlg.DoModal();
-    std::vector<std::string> closing = {"StopAllScripts", "ClosePage Page 1", "RemoveInstalledFonts"};
+    EXPECT_TRUE(dlg.m_bAbortScripts);
+    std::vector<std::string> closing = {"ClosePage Page 1", "RemoveInstalledFonts"};
     std::vector<std::string> expected;
     if (c.staysOpen) {
       expected = {"ShowObject Master Layer 000::CBK_EXIT", "RunScript CBK_EXIT goodbye;", "probe"};
