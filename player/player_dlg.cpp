@@ -1,6 +1,5 @@
 #include "player/player_dlg.h"
 
-#include "platform/drawing/window_dc.h"
 #include "player/backdrop_window.h"
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
@@ -38,8 +37,6 @@ void CPlayerDlg::OnMove(int, int) {
 }
 
 void CPlayerDlg::OnSize(UINT, int, int) { Invalidate(FALSE); }
-
-void CPlayerDlg::OnClose() { CDialog::OnClose(); }
 
 void CPlayerDlg::CloseDown() {
   StopAllScripts();

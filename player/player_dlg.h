@@ -169,7 +169,6 @@ class CPlayerDlg : public CDialog {
  protected:
   void OnPaint() override;
   BOOL OnEraseBkgnd() override { return FALSE; }  // painting covers the whole client area
-  void OnClose() override;
   void OnMove(int x, int y) override;
   void OnSize(UINT type, int cx, int cy) override;
 

@@ -3,7 +3,6 @@
 // activation, kiosk and desktop modes, the first start script and the clock.
 #include "platform/display_mode.h"
 #include "platform/drawing/dc.h"
-#include "platform/drawing/screen_device.h"
 #include "player/backdrop_window.h"
 #include "player/main_window_modules.h"
 #include "player/player_app.h"

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -73,6 +74,22 @@ class MainWindowOnX : public testing::Test {
     return p.size() == 3 ? RGB(p[0], p[1], p[2]) : kNoPixel;
   }
   static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+  // Whether the condition holds within a few seconds: the X server and the player are separate
+  // processes, and a loaded machine may take a while.
+  static bool Eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 100; ++i) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+  }
+  // Whether the window shows the page colour at a point of its client area.
+  bool ShowsPage(unsigned long window, int x, int y) const {
+    return Eventually([&] {
+      POINT at = WindowPosition(window);
+      return ScreenPixel(at.x + x, at.y + y) == kPageColour;
+    });
+  }
 
   static CXvfbServer* s_server;
   CTestFolder m_folder;
@@ -146,9 +163,8 @@ TEST_F(MainWindowOnX, ShapedByMaskOrPolygon) {
     CTestProcess player(exe, {}, Environment());
     unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
     ASSERT_NE(window, 0u) << player.Output();
-    Settle();
+    ASSERT_TRUE(ShowsPage(window, 50, 50));
     POINT at = WindowPosition(window);
-    EXPECT_EQ(ScreenPixel(at.x + 50, at.y + 50), kPageColour);
     EXPECT_NE(ScreenPixel(at.x + 150, at.y + 50), kPageColour);
     EXPECT_EQ(WindowUnderPointer(at.x + 50, at.y + 50), window);
     EXPECT_NE(WindowUnderPointer(at.x + 150, at.y + 50), window);
@@ -171,7 +187,8 @@ TEST_F(MainWindowOnX, MovedWindowReopensWhereItWasClosed) {
       unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
       ASSERT_NE(window, 0u) << player.Output();
       RunTool({"xdotool", "windowmove", std::to_string(window), "123", "77"}, s_server->Environment());
-      Settle();
+      ASSERT_TRUE(Eventually([&] { return WindowPosition(window) == POINT{123, 77}; }));
+      Settle();  // the player hears of the move
       ASSERT_TRUE(s_server->RequestClose(window));
       ASSERT_TRUE(player.WaitForExit(10000));
     }
@@ -182,8 +199,7 @@ TEST_F(MainWindowOnX, MovedWindowReopensWhereItWasClosed) {
     CTestProcess again(exe, {}, Environment());
     unsigned long window = s_server->FindWindow(again.Pid(), kWindowTimeoutMs);
     ASSERT_NE(window, 0u) << again.Output();
-    Settle();
-    EXPECT_EQ(WindowPosition(window), (POINT{123, 77}));
+    EXPECT_TRUE(Eventually([&] { return WindowPosition(window) == POINT{123, 77}; }));
     again.Signal(SIGTERM);
     ASSERT_TRUE(again.WaitForExit(10000));
   }
@@ -208,7 +224,10 @@ TEST_F(MainWindowOnX, CbkExitKeepsTheWindowAndExitEndsIt) {
   unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
   ASSERT_NE(window, 0u) << player.Output();
   EXPECT_EQ(NiceValue(player.Pid()), 19);
-  Settle();
+  // Asked once, after the window is on the screen: a probe that took the keyboard first would
+  // keep the player from taking it.
+  ASSERT_TRUE(ShowsPage(window, 60, 40));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(s_server->KeyboardTakenByAnother());
   ASSERT_TRUE(s_server->RequestClose(window));
   EXPECT_FALSE(player.WaitForExit(1500));
@@ -230,19 +249,21 @@ TEST_F(MainWindowOnX, DocumentCursorOverThePage) {
   CTestProcess player(exe, {}, Environment());
   unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
   ASSERT_NE(window, 0u) << player.Output();
-  Settle();
+  ASSERT_TRUE(ShowsPage(window, 60, 40));
   POINT at = WindowPosition(window);
   EXPECT_EQ(WindowUnderPointer(at.x + 60, at.y + 40), window);
-  Settle();
-  TestCursorImage shown = s_server->CursorImage();
+  TestCursorImage shown;
+  EXPECT_TRUE(Eventually([&] {
+    shown = s_server->CursorImage();
+    return shown.hotSpot == POINT{7, 9};
+  }));
   ASSERT_EQ(shown.width, 32);
   ASSERT_EQ(shown.height, 32);
   EXPECT_EQ(shown.hotSpot, (POINT{7, 9}));
   EXPECT_EQ(shown.argb[16 * 32 + 16], 0xFF10C020u);
   // Outside the window the server's own cursor shows.
   WindowUnderPointer(at.x + 300, at.y + 300);
-  Settle();
-  EXPECT_NE(s_server->CursorImage().argb, shown.argb);
+  EXPECT_TRUE(Eventually([&] { return s_server->CursorImage().argb != shown.argb; }));
   player.Signal(SIGTERM);
   ASSERT_TRUE(player.WaitForExit(10000));
 }
