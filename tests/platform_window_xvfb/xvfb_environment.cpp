@@ -43,6 +43,18 @@ pid_t Spawn(const std::vector<std::string>& args) {
 class XvfbToolkit : public ::testing::Environment {
  public:
   void SetUp() override {
+    // A child run of this program on its parent's server (see RunChildOnTestDisplay).
+    if (const char* display = getenv("QEL_TEST_DISPLAY")) {
+      g_displayName = display;
+      StartToolkit();
+      if (const char* child = getenv("QEL_TEST_CHILD")) {
+        // As the player ends: the toolkit goes as main returns, then the process's own ends run.
+        int result = RunChild(child);
+        m_toolkit.reset();
+        std::exit(result);
+      }
+      return;
+    }
     int fds[2];
     ASSERT_EQ(0, pipe(fds));
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -57,12 +69,16 @@ class XvfbToolkit : public ::testing::Environment {
     close(fds[0]);
     ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
     g_displayName = ":" + number;
+    StartToolkit();
+  }
+  void StartToolkit() {
     ::setenv("DISPLAY", g_displayName.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     static char name[] = "test_platform_window_xvfb";
     char* argv[] = {name, nullptr};
     m_toolkit = std::make_unique<CToolkitApplication>(1, argv);
   }
+
   void TearDown() override {
     m_toolkit.reset();
     if (m_server > 0) {
@@ -83,6 +99,22 @@ class XvfbToolkit : public ::testing::Environment {
 
 // The session bus library that the toolkit's xcb platform loads keeps a buffer until exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+int RunChildOnTestDisplay(const std::string& what) {
+  std::string display = "QEL_TEST_DISPLAY=" + g_displayName, child = "QEL_TEST_CHILD=" + what;
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(display.data());
+  env.push_back(child.data());
+  env.push_back(nullptr);
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, nullptr};
+  pid_t pid = -1;
+  if (posix_spawn(&pid, self, nullptr, nullptr, argv, env.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 const std::string& TestDisplayName() { return g_displayName; }
 
