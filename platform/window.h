@@ -109,7 +109,8 @@ class CWnd {
   // WS_EX_TOPMOST while the window stays above others (SetWindowPos with wndTopMost).
   DWORD GetExStyle() const;
   // Desktop mode: the window manager keeps the window below all others (the stand-in for a child
-  // of the shell's desktop window). Turning it on ends topmost, as SetWindowPos(&wndTopMost) ends it.
+  // of the shell's desktop window), and shows without being activated. Turning it on ends topmost,
+  // as SetWindowPos(&wndTopMost) ends it.
   void KeepBelowOtherWindows(BOOL keep);
   BOOL IsKeptBelowOtherWindows() const;
 
