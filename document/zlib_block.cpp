@@ -55,16 +55,6 @@ bool Inflate(uint64_t packedSize, const PackedSource& next, uint64_t expected, s
 
 }  // namespace
 
-bool InflateBlock(const uint8_t* data, size_t n, uint64_t expected, std::vector<uint8_t>& out) {
-  size_t left = n;
-  return Inflate(n, [&](size_t& count) {
-    count = std::min<size_t>(left, UINT_MAX);
-    const uint8_t* at = data + (n - left);
-    left -= count;
-    return at;
-  }, expected, out);
-}
-
 bool InflateFromArchive(CArchive& ar, uint64_t n, uint64_t expected, std::vector<uint8_t>& out) {
   ar.Require(n);
   constexpr size_t kPiece = 1 << 18;
