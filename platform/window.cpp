@@ -250,6 +250,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (insertAfter == &wndTopMost || insertAfter == &wndNoTopMost) {
       bool wasVisible = w->isVisible();
       w->setWindowFlag(Qt::WindowStaysOnTopHint, insertAfter == &wndTopMost);
+      if (insertAfter == &wndTopMost) w->setWindowFlag(Qt::WindowStaysOnBottomHint, false);
       if (wasVisible) w->show();  // changing the flags hides a window
     } else if (insertAfter == &wndBottom) {
       w->lower();

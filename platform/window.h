@@ -26,10 +26,19 @@ constexpr UINT SWP_NOACTIVATE = 0x0010;
 constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
 
+// Window styles (window_style.cpp): what a top-level window has of the frame and its buttons.
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
+constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+
 constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;
 constexpr UINT SIZE_MAXIMIZED = 2;
 
+class CRgn;
 class CWndImpl;
 class QImage;
 class QRect;
@@ -88,6 +97,25 @@ class CWnd {
   BOOL ShowWindow(int command);
   BOOL IsWindowVisible() const;
   BOOL IsIconic() const;
+
+  // The styles of a top-level window, mapped onto the window manager's decoration hints: without
+  // WS_CAPTION the window has no frame at all; WS_SYSMENU gives the close box. Children are always
+  // clipped (WS_CLIPCHILDREN stays set). A change on a shown window keeps it shown.
+  DWORD GetStyle() const;
+  BOOL ModifyStyle(DWORD remove, DWORD add);
+  // WS_EX_TOPMOST while the window stays above others (SetWindowPos with wndTopMost).
+  DWORD GetExStyle() const;
+  // Desktop mode: the window manager keeps the window below all others (the stand-in for a child
+  // of the shell's desktop window). Turning it on ends topmost, as SetWindowPos(&wndTopMost) ends it.
+  void KeepBelowOtherWindows(BOOL keep);
+  BOOL IsKeptBelowOtherWindows() const;
+
+  // The window's shape (window_shape.cpp): only the region's pixels, in window coordinates, show
+  // and take the mouse; clicks elsewhere reach what lies below. The window keeps its own copy.
+  // Null gives back the whole rectangle; an empty region is refused (FALSE).
+  BOOL SetWindowRgn(const CRgn* region, BOOL redraw);
+  // Copies the shape into region and returns its kind; RGN_ERROR when the window has none.
+  int GetWindowRgn(CRgn* region) const;
 
   void Invalidate(BOOL erase = TRUE);
   void InvalidateRect(const RECT* rect, BOOL erase = TRUE);  // null: the whole client area
