@@ -1,47 +1,57 @@
 #include "player/player_dlg.h"
 
 #include "platform/drawing/window_dc.h"
+#include "player/backdrop_window.h"
+#include "player/cursor_table.h"
+#include "player/main_window_modules.h"
 #include "player/player_app.h"
 
 bool g_bWaitAborted = false;
 
-CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) { m_pages.m_pOwner = this; }
+CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
+  m_pages.m_pOwner = this;
+  LoadBuiltInCursors();
+}
 
 CPlayerDlg::~CPlayerDlg() {
+  RestoreDisplayMode();
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
 }
 
-BOOL CPlayerDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  g_pMainDlg = this;
-  ApplyDocumentToWindow();
-  return TRUE;
+BOOL CPlayerDlg::RunScript(CScript& script) { return m_pModules ? m_pModules->RunScript(script) : FALSE; }
+
+void CPlayerDlg::StopAllScripts() {
+  m_bAbortScripts = 1;
+  g_bWaitAborted = true;
+  if (m_pModules) m_pModules->StopAllScripts();
 }
 
 void CPlayerDlg::ApplyDocumentToWindow() {
   SetWindowText(m_strTitle);
-  RECT window, client;
-  GetWindowRect(&window);
-  GetClientRect(&client);
-  // The page is the client area; the frame, when there is one, comes on top of it.
-  int cx = m_cxPage + window.Width() - client.Width();
-  int cy = m_cyPage + window.Height() - client.Height();
-  SetWindowPos(&wndTop, 0, 0, cx, cy, SWP_NOMOVE);
+  SizeToPage(&wndTop, SWP_NOMOVE);
+  GetClientRect(&m_rcClient);
   Invalidate(FALSE);
 }
 
-void CPlayerDlg::OnPaint() {
-  CPaintDC dc(this);
-  CPage* page = m_pages.GetCurrentPage();
-  if (!page || m_bNoBackground) return;
-  RECT client;
-  GetClientRect(&client);
-  dc.FillSolidRect(client, page->m_clrBackground);
+void CPlayerDlg::OnMove(int, int) {
+  if (m_bNoBackground) Invalidate(FALSE);
 }
 
+void CPlayerDlg::OnSize(UINT, int, int) { Invalidate(FALSE); }
+
+void CPlayerDlg::OnClose() { CDialog::OnClose(); }
+
 void CPlayerDlg::CloseDown() {
-  // Scripts, media and installed fonts stop here once the player has them.
-  g_bWaitAborted = true;
+  StopAllScripts();
+  if (CPage* page = m_pages.GetCurrentPage(); page && m_pModules) m_pModules->ClosePage(*page);
+  if (m_bRememberPosition && IsWindow()) {
+    RECT window;
+    GetWindowRect(&window);
+    theApp.WriteProfileInt(m_strProfileSection, "X", window.left);
+    theApp.WriteProfileInt(m_strProfileSection, "Y", window.top);
+  }
+  if (m_bKiosk) EndKioskMode();
+  if (m_pModules) m_pModules->RemoveInstalledFonts();
 }
 
 void CPlayerDlg::OnOK() {
@@ -50,6 +60,19 @@ void CPlayerDlg::OnOK() {
 }
 
 void CPlayerDlg::OnCancel() {
+  CPage* layer = m_pages.m_pMasterLayer.get();
+  if (CPageObject* exit = layer ? layer->FindObject("CBK_EXIT", false) : nullptr) {
+    if (m_pModules) m_pModules->ShowObject(*layer, *exit);
+    exit->m_scriptClick.m_strName = exit->m_strName;
+    RunScript(exit->m_scriptClick);
+    RECT r = exit->m_rect;
+    r.left -= 1;
+    r.top -= 1;
+    r.right += 1;
+    r.bottom += 1;
+    if (IsWindow()) InvalidateRect(&r, FALSE);
+    return;
+  }
   CloseDown();
   if (IsWindow()) EndDialog(2);
   g_pMainDlg = nullptr;
@@ -60,5 +83,15 @@ LRESULT CPlayerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     OnActivateMessage(wParam, lParam);
     return 0;
   }
+  if (message == WM_APPLY_WINDOW_POS) {
+    ApplyPendingWindowPos();
+    return 0;
+  }
   return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CPlayerDlg::ApplyPendingWindowPos() {
+  if (!m_pPendingWindowPos) return;
+  std::unique_ptr<CWindowPosRequest> request = std::move(m_pPendingWindowPos);
+  request->Apply(this);
 }
