@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/jpeg_picture.h"
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
 #include "platform/archive.h"
@@ -85,14 +86,12 @@ bool CPage::ReadBackgroundImage(CArchive& ar, uint32_t w, uint32_t h) {
   if (zlib) {
     // Refused like a plain picture of that size, before the data can expand into it.
     if (size > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
-    std::vector<uint8_t> data = ar.ReadBytes(n);
-    if (!InflateBlock(data.data(), data.size(), size, m_pBackground)) RefuseDocument("Uncompress failed");
+    if (!InflateFromArchive(ar, n, size, m_pBackground)) RefuseDocument("Uncompress failed");
   } else if (n == 0) {
     m_pBackground = ar.ReadBytes(size);
   } else {
-    // A JPEG picture; until the player decodes JPEG data the page has no picture.
-    ar.Skip(n);
-    return false;
+    std::vector<uint8_t> jpeg = ar.ReadBytes(n);
+    if (!DecodeJpegPicture(jpeg, m_pBackground, w, h)) return false;  // no picture; reading goes on
   }
   m_cxBackground = static_cast<int>(w);
   m_cyBackground = static_cast<int>(h);

@@ -8,6 +8,7 @@
 
 #include "document/embedded_store.h"
 #include "document/page.h"
+#include "document/page_manager_host.h"
 #include "platform/win_types.h"
 
 class CArchive;
@@ -27,6 +28,26 @@ class CPageManager {
   void RemoveAllPages();
   CPage* GetCurrentPage() const { return m_pCurrentPage; }
 
+  // Changing pages (page_navigation.cpp): code 0 first, 1 last, 2 previous, 3 next; TRUE when the
+  // current page changed. By name: TRUE when a page of that name was found, even the current one.
+  BOOL GoToPage(int code);
+  BOOL GoToPageByName(const std::string& name, bool ignoreCase);
+  // "page::object" or an object of the current page; the master page and layer by their names.
+  CPageObject* FindObject(const std::string& name);
+  CPage* FindPageByName(const std::string& name);
+  // The pages in the order they are drawn (master page, current page, master layer) and in the
+  // order they are asked for the object under the mouse (master layer, current page, master page).
+  std::vector<CPage*> DrawOrder() const;
+  std::vector<CPage*> HitOrder() const;
+  // Before drawing: the page size goes to the current page, the masters and the first page; the
+  // result is the page whose background is drawn and the first page it is offered (for its
+  // first-page-background flag). Nothing without a current page.
+  struct BackgroundChoice {
+    CPage* page = nullptr;
+    CPage* firstPage = nullptr;
+  };
+  BackgroundChoice PrepareDraw();
+
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";
   std::vector<uint8_t> m_pShapeMask;
@@ -44,4 +65,10 @@ class CPageManager {
   int m_cxPage = 0;
   int m_cyPage = 0;
   CPlayerDlg* m_pOwner = nullptr;
+  // Closes windows, drops bitmaps and runs exit scripts on page changes; set by the main window.
+  CPageManagerHost* m_pHost = nullptr;
+
+ private:
+  void LeaveCurrentPage(CPage* target);
+  void NameTheMasters();
 };

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "document/page_object.h"
+#include "document/jpeg_picture.h"
 #include "document/page_object_types.h"
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
-#include "imaging/img_lib.h"
 #include "platform/archive.h"
 
 namespace {
@@ -112,8 +112,7 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
       if (packed == 0) {
         data = ar.ReadBytes(unpacked);
       } else {
-        std::vector<BYTE> zlib = ar.ReadBytes(packed);
-        if (!InflateBlock(zlib.data(), zlib.size(), unpacked, data)) RefuseDocument("Uncompress failed");
+        if (!InflateFromArchive(ar, packed, unpacked, data)) RefuseDocument("Uncompress failed");
       }
       picture = FillPicture(data, w, h);
       return;
@@ -126,15 +125,13 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
         return;
       }
       std::vector<BYTE> jpeg = ar.ReadBytes(n);
-      UINT jw = 0, jh = 0;
-      CRgbBuffer decoded = ImgLoadJpegMemory(jpeg.data(), jpeg.size(), &jw, &jh);
-      if (decoded.IsEmpty()) {
+      uint32_t jw = 0, jh = 0;
+      if (!DecodeJpegPicture(jpeg, picture, jw, jh)) {
         cx = cy = 0;  // no picture: nothing may take the stored size for pixels
         return;
       }
-      picture.assign(decoded.Bytes(), decoded.Bytes() + decoded.Size());
-      cx = static_cast<int>(decoded.Width());
-      cy = static_cast<int>(decoded.Height());
+      cx = static_cast<int>(jw);
+      cy = static_cast<int>(jh);
       return;
     }
     case 2:

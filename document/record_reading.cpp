@@ -18,8 +18,6 @@ bool ReadSizedBlock(CArchive& ar, std::vector<uint8_t>& out, const char* inflate
     out = ar.ReadBytes(unpacked);
     return true;
   }
-  ar.Require(packed);
-  std::vector<uint8_t> data = ar.ReadBytes(packed);
-  if (!InflateBlock(data.data(), data.size(), unpacked, out)) RefuseDocument(inflateMessage);
+  if (!InflateFromArchive(ar, packed, unpacked, out)) RefuseDocument(inflateMessage);
   return true;
 }

@@ -1,11 +1,12 @@
 // The image library's flat interface: JPEG and BMP loading, crop, overlay and resize of RGB pictures.
 // Every entry point reports failure by its result (an empty buffer or FALSE) and, except
 // ImgCropRgb, stores its result code as the calling thread's last code (img_thread_state.h).
-// The conversions between RGB pictures, DIBs and bitmaps, and the drawing entry points, are in
-// img_bridge.h.
+// The conversions between RGB pictures, DIBs and bitmaps, and the two drawing entry points, come
+// with it from img_bridge.h, so that this one header is the library's whole interface.
 #pragma once
 #include <cstddef>
 
+#include "imaging/img_bridge.h"
 #include "imaging/img_rgb_buffer.h"
 #include "platform/win_types.h"
 

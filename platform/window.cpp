@@ -308,6 +308,7 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
   if (erase) m_impl->m_erase = true;
   QRect area = rect ? ToQRect(*rect) : m_impl->m_widget->rect();
   m_impl->m_invalid += area;
+  m_impl->m_flushOnly -= area;  // it now needs a real paint, not only a copy of the buffer
   m_impl->m_widget->update(area);
 }
 
@@ -325,7 +326,7 @@ QRegion WindowPaintRegion(const CWnd& wnd) { return wnd.m_impl->m_paintRegion; }
 
 void ShowPaintBuffer(CWnd& wnd, const QRect& rect) {
   if (!wnd.IsWindow()) return;
-  wnd.m_impl->m_flushOnly += rect;
+  wnd.m_impl->m_flushOnly += QRegion(rect) - wnd.m_impl->m_invalid;
   wnd.m_impl->m_widget->update(rect);
 }
 

@@ -3,15 +3,18 @@
 #pragma once
 #include <string>
 
+#include "platform/application.h"
+#include "platform/win_types.h"
+
 class CPlayerDlg;
 
-class CPlayerApp {
+class CPlayerApp : public CWinApp {
  public:
   CPlayerApp();
 
   // Start-up: command line, document, then the main window's modal run or the hand-over to a
-  // running instance. Returns the process exit code.
-  int InitInstance(int argc, char** argv);
+  // running instance. FALSE ends the application.
+  BOOL InitInstance() override;
 
   int m_nDocVersion = 29;
   std::string m_strCDDrive;
@@ -27,3 +30,5 @@ class CPlayerApp {
 extern CPlayerApp theApp;
 // The main window while its window exists, else null.
 extern CPlayerDlg* g_pMainDlg;
+// The registered message "QELPlayerMsgActivate" of the second-instance hand-over.
+extern const UINT g_nActivateMsg;

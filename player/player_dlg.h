@@ -2,24 +2,40 @@
 // record of the document itself.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/page_manager.h"
+#include "platform/dialog.h"
+#include "platform/drawing/region.h"
+#include "platform/kiosk_mode.h"
+#include "platform/single_instance.h"
 #include "platform/win_types.h"
 #include "player/cmd_line_args.h"
+#include "player/window_pos_request.h"
+#include "script/expr_evaluator.h"
 
 class CArchive;
+class CBackdropWindow;
+class CDC;
+class CMainWindowModules;
+class CTransitionWnd;
+class CViewImageDlg;
+
+// The private message that applies m_pPendingWindowPos.
+constexpr UINT WM_APPLY_WINDOW_POS = 0x914;
 
 // Set by a page switch, a stop of all scripts or a document switch: scripts that wait end.
 extern bool g_bWaitAborted;
+// What taking the instance lock of the document's GUID reported: ERROR_ALREADY_EXISTS when another
+// instance of the project runs.
+extern DWORD g_dwMutexError;
 
-class CPlayerDlg {
+class CPlayerDlg : public CDialog {
  public:
   CPlayerDlg();
-  virtual ~CPlayerDlg();
-  CPlayerDlg(const CPlayerDlg&) = delete;
-  CPlayerDlg& operator=(const CPlayerDlg&) = delete;
+  ~CPlayerDlg() override;
 
   // Reads the tail of the executable at exePath and then the command-line document or the appended
   // one. False for every error of the tail, when no document could be read, and when this instance
@@ -32,16 +48,68 @@ class CPlayerDlg {
   // The backdrop-picture block into m_pBackdropBits.
   BOOL ReadBackdropImage(CArchive& ar);
 
-  // Closing the player, and a close request from outside.
-  virtual void OnOK();
-  virtual void OnCancel();
+  // The window set-up: display mode, styles, size, Z order, position, shape, start page,
+  // priority, cursors, page activation, kiosk and desktop modes, the first start script.
+  BOOL OnInitDialog() override;
+  // Closing the player ("Exit", the pending close, the close action of objects).
+  void OnOK() override;
+  // A close request from outside (the close box, Escape): the master layer's "CBK_EXIT" object
+  // runs its click script instead, when there is one.
+  void OnCancel() override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The page composed off screen and copied into dc in one block.
+  void DrawPage(CDC& dc);
+  // The window region from the page manager's shape mask or polygon.
+  void UpdateWindowShape();
+  // The alternate document or page of 256-colour displays.
+  void ApplyAlternatesForPalette();
+  // The document's cursor files "CURSOR_1.CUR" to "CURSOR_5.CUR" into cursor slots 12 to 16.
+  void LoadCustomCursors();
+  // The window's cursor: the hand while m_bHandCursor is set, else the current page's cursor
+  // number when its slot is loaded, else the standard arrow. Called whenever either changes.
+  void UpdateCursor();
+  // The backdrop window's picture from a JPEG or BMP file; an empty path removes it. FALSE
+  // without a backdrop window.
+  BOOL LoadBackdropImage(const std::string& path);
+
+  // Through the installed modules; without them no script runs (FALSE).
+  BOOL RunScript(CScript& script);
+  void StopAllScripts();
+  void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
+
+  // The second start of a single-instance project gives its file name and arguments to the
+  // running instance; false when none took them.
+  BOOL HandOverToRunningInstance(const std::string& exeFileName, const std::vector<std::string>& args);
+  // From now on later starts of the project may hand over to this instance.
+  void AcceptHandOvers();
 
   BYTE m_bDesktopMode = 0;
+  BYTE m_bAbortScripts = 0;
   int m_bChangeDisplayMode = 0;
   int m_bChangeModeAlways = 0;
+  int m_bDisplayModeChanged = 0;
   int m_nDisplayMode = 0;
   int m_nPriority = 1;
+  POINT m_ptScrollOrigin = {0, 0};
+  POINT m_ptPress = {0, 0};
+  BYTE m_bScrollDrag = 0;
+  BYTE m_bWindowDrag = 0;
+  CPageObject* m_pInputObject = nullptr;
+  POINT m_ptWindowOrigin = {0, 0};
+  int m_bButtonPressed = 0;
+  RECT m_rcClient = {0, 0, 0, 0};
+  CViewImageDlg* m_pImageViewer = nullptr;
+  CTransitionWnd* m_pTransitionWnd = nullptr;
+  int m_nTransitionType = 0;
+  int m_nTransitionDuration = 0;
+  BOOL m_bComInitialized = FALSE;
+  BOOL m_bTtsEnabled = TRUE;
+  std::vector<std::string> m_astrInstalledFonts;
+  std::vector<uint8_t> m_pPrintImage;
   int m_bNoBackground = 0;
+  int m_cxScreen = 0;
+  int m_cyScreen = 0;
   int m_bDragWindow = 1;
   int m_nBackdropPictureMode = 0;
   int m_bBackdrop = 0;
@@ -51,7 +119,14 @@ class CPlayerDlg {
   int m_cxBackdropPicture = 0;
   int m_cyBackdropPicture = 0;
   int m_bKiosk = 0;
+  CBackdropWindow* m_pBackdropWnd = nullptr;
+  std::string m_strTimerScript;
+  std::vector<std::string> m_strTimerScripts = std::vector<std::string>(1000);
+  int m_nScriptDepth = 0;
+  CExprEvaluator m_evaluator;
   CPageManager m_pages;
+  int m_nPendingAction = 0;
+  std::string m_strPendingTarget;
   BYTE m_bOneInstance = 0;
   BYTE m_bLoading = 0;
   BYTE m_bNewWindow = 0;
@@ -61,6 +136,9 @@ class CPlayerDlg {
   std::string m_strTitle = "Untitled";
   std::string m_strCmdLineDocument;
   BYTE m_bQuiet = 0;
+  BOOL m_bHandCursor = FALSE;
+  CPageObject* m_pVideoObject = nullptr;
+  int m_nFullScreenVideos = 0;
   BOOL m_bBorder = FALSE;
   BOOL m_bMinimizeBox = TRUE;
   BOOL m_bFlashQuiet = FALSE;
@@ -70,14 +148,59 @@ class CPlayerDlg {
   std::string m_strStartPage;
   BOOL m_bCaption = FALSE;
   BOOL m_bShaped = FALSE;
+  CRgn m_rgnWindow;
   int m_nAlwaysOnTop = 0;
   BOOL m_bRememberPosition = FALSE;
   std::string m_strProfileSection = "QEL";
   BOOL m_bNoPalette = TRUE;
   BYTE m_bLoadError = 0;
+  BYTE m_bScriptRunning = 0;
+  BYTE m_bBreak = 0;
+  std::string m_strPendingDocument;
+  CScript* m_pCurrentScript = nullptr;
+  std::string m_strPendingPage;
+  std::vector<std::string> m_songList;
+  int m_nSongListIndex = 0;
   CCmdLineArgs m_args;
+  std::unique_ptr<CWindowPosRequest> m_pPendingWindowPos;
+  std::string m_strAppFileName;
+
+ protected:
+  void OnPaint() override;
+  BOOL OnEraseBkgnd() override { return FALSE; }  // painting covers the whole client area
+  void OnClose() override;
+  void OnMove(int x, int y) override;
+  void OnSize(UINT type, int cx, int cy) override;
 
  private:
   void ReadDocument(CArchive& ar, int depth);
+  // The hand-over of a later start: its executable's file name and command line as atoms.
+  void OnActivateMessage(WPARAM fileNameAtom, LPARAM commandLineAtom);
+  // Size and caption of the window from the document.
+  void ApplyDocumentToWindow();
+  // What every way of closing does before the dialog ends.
+  void CloseDown();
+  // Step by step, in the order of the set-up.
+  void ChangeDisplayMode();
+  void RestoreDisplayMode();
+  // The window in the page size (with its frame when it has a caption) at that place of the Z order.
+  void SizeToPage(const CWnd* insertAfter, UINT flags);
+  void PlaceWindow();
+  void ApplyPriority();
+  void StartKioskMode();
+  void EndKioskMode();
+
+  // The window at (x, y) now, or at (0, 0) once the modal loop runs.
+  void MoveWindowTo(int x, int y);
+  void ApplyPendingWindowPos();
+  // The page colour, and the background picture of the page that shows it, while no module
+  // draws the pages.
+  void DrawPageBackground(CDC& dc);
+
+  CMainWindowModules* m_pModules = nullptr;
+  // The screen saver and the keyboard while kiosk mode is on; given back on every way out.
+  CKioskMode m_kiosk;
+
+  CInstanceMutex m_instanceMutex;
   void ReadTopLevelRecord(CArchive& ar);
 };

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "document/jpeg_picture.h"
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
 #include "platform/archive.h"
@@ -64,6 +65,8 @@ BOOL CPlayerDlg::LoadStandalone(const std::string& exePath, const std::string& d
   auto appended = std::make_shared<const std::vector<uint8_t>>(exe.begin() + static_cast<ptrdiff_t>(e - 14 - l),
                                                                exe.begin() + static_cast<ptrdiff_t>(e - 14));
   exe = {};
+  g_dwMutexError = m_instanceMutex.Create(m_szInstanceGuid);
+  if (!m_bNewWindow && m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) return FALSE;
   if (!documentPath.empty() && OpenDocument(documentPath)) return TRUE;
   CArchive ar(appended);
   Serialize(ar);
@@ -77,6 +80,12 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
     return FALSE;
   }
   g_bWaitAborted = true;
+  if (IsWindow()) {
+    // The script timers and the pending action belong to the document being replaced.
+    KillTimer(0);
+    KillTimer(4);
+    for (uintptr_t id = 1001; id <= 2000; ++id) KillTimer(id);
+  }
   m_pages.RemoveAllPages();
   CArchive ar(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)), path);
   Serialize(ar);
@@ -132,8 +141,7 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
     if (packed == 0) {
       inner = ar.ReadBytes(unpacked);
     } else {
-      std::vector<uint8_t> data = ar.ReadBytes(packed);
-      if (!InflateBlock(data.data(), data.size(), unpacked, inner))
+      if (!InflateFromArchive(ar, packed, unpacked, inner))
         RefuseDocument("Uncompression failed (Secure layer)");
     }
     CArchive innerAr(std::make_shared<const std::vector<uint8_t>>(std::move(inner)), ar.GetFileName());
@@ -163,7 +171,7 @@ void CPlayerDlg::ReadTopLevelRecord(CArchive& ar) {
     backdropPicture = ar.ReadInt();
     if (m_bBackdrop) {
       m_bDesktopMode = 0;
-      // The backdrop window shows the picture; until it exists the picture is read and let go.
+      // The backdrop window shows the picture; until there is one the picture is read and let go.
       if (backdropPicture) ReadBackdropImage(ar);
       m_pBackdropBits.clear();
     }
@@ -229,7 +237,10 @@ BOOL CPlayerDlg::ReadBackdropImage(CArchive& ar) {
     m_pBackdropBits = ar.ReadBytes(size);
     return TRUE;
   }
-  // A JPEG picture; until the player decodes JPEG data the backdrop has no picture.
-  ar.Skip(n);
-  return FALSE;
+  std::vector<uint8_t> jpeg = ar.ReadBytes(n);
+  uint32_t w = 0, h = 0;
+  if (!DecodeJpegPicture(jpeg, m_pBackdropBits, w, h)) return FALSE;
+  m_cxBackdropPicture = static_cast<int>(w);
+  m_cyBackdropPicture = static_cast<int>(h);
+  return TRUE;
 }

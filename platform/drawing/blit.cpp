@@ -53,7 +53,7 @@ Conversion ConversionBetween(const DcImpl& dst, bool sourceMono, COLORREF source
 template <typename Sample>
 void Compose(DcImpl& dst, int x, int y, int w, int h, DWORD rop, Sample sample) {
   QImage& image = *dst.Target();
-  QRect area(x, y, w, h);
+  QRect area(x, y, int(DcImpl::Hold(w)), int(DcImpl::Hold(h)));
   for (const QRect& clip : dst.DeviceClip()) {
     QRect part = clip.intersected(area);
     for (int row = part.top(); row <= part.bottom() && !part.isEmpty(); ++row) {
@@ -83,7 +83,7 @@ BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int 
   const int sw = source->width(), sh = source->height();
   if (w == ws && h == hs && !key && convert.kind == Conversion::Same && rop == SRCCOPY) {
     // Plain copies: whole runs of the row.
-    QRect area = QRect(d.x, d.y, w, h).intersected(QRect(d.x - s.x, d.y - s.y, sw, sh));
+    QRect area = QRect(d.x, d.y, int(DcImpl::Hold(w)), int(DcImpl::Hold(h))).intersected(QRect(d.x - s.x, d.y - s.y, sw, sh));
     for (const QRect& clip : dst.DeviceClip()) {
       QRect part = clip.intersected(area);
       if (part.isEmpty()) continue;

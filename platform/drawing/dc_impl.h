@@ -2,6 +2,8 @@
 #pragma once
 #include <QImage>
 #include <QRegion>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -47,11 +49,18 @@ struct DcImpl {
   bool Monochrome() const;
   // The pixels that may be drawn: the surface less what the clip region leaves out.
   QRegion DeviceClip() const;
+  // Coordinates far beyond any surface are held at +-2^29, so that sizes computed from them fit.
   POINT ToDevice(POINT p) const {
-    return {p.x - st.windowOrg.x + st.viewportOrg.x, p.y - st.windowOrg.y + st.viewportOrg.y};
+    return {Hold(int64_t(p.x) - st.windowOrg.x + st.viewportOrg.x), Hold(int64_t(p.y) - st.windowOrg.y + st.viewportOrg.y)};
   }
   POINT ToLogical(POINT p) const {
-    return {p.x + st.windowOrg.x - st.viewportOrg.x, p.y + st.windowOrg.y - st.viewportOrg.y};
+    return {Hold(int64_t(p.x) + st.windowOrg.x - st.viewportOrg.x), Hold(int64_t(p.y) + st.windowOrg.y - st.viewportOrg.y)};
+  }
+  static LONG Hold(int64_t v) { return LONG(std::clamp<int64_t>(v, -(int64_t(1) << 29), int64_t(1) << 29)); }
+  // The bounding box of DeviceClip, for scan conversion.
+  RECT ClipBounds() const {
+    QRect b = DeviceClip().boundingRect();
+    return b.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
   }
   // A colour as stored in the surface (black or white on a monochrome one).
   QRgb StoredPixel(COLORREF c) const;

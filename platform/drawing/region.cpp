@@ -61,7 +61,9 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     lastY = rowY;
     rowSpans.clear();
   };
-  RasterPolygon(points, count, fillMode == WINDING, [&](int y, int x0, int x1) {
+  // Regions are of window size: a polygon reaching beyond +-2^15 is cut there.
+  const RECT bounds{-32768, -32768, 32768, 32768};
+  RasterPolygon(points, count, fillMode == WINDING, bounds, [&](int y, int x0, int x1) {
     if (y != rowY) {
       flushRow();
       rowY = y;

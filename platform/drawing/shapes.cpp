@@ -38,7 +38,7 @@ BOOL CDC::LineTo(int x, int y) {
   if (d.st.pen.IsNull()) return TRUE;
   PixelWriter w(*image, d.DeviceClip());
   QRgb pixel = d.StoredPixel(d.st.pen.Color());
-  RasterLine(d.ToDevice(from), d.ToDevice({x, y}), [&](int px, int py) { w.Pixel(px, py, pixel); });
+  RasterLine(d.ToDevice(from), d.ToDevice({x, y}), d.ClipBounds(), [&](int px, int py) { w.Pixel(px, py, pixel); });
   return TRUE;
 }
 
@@ -69,24 +69,24 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     r.right -= 1;
     r.bottom -= 1;
   }
-  auto rows = EllipseRows(r.left, r.top, r.right, r.bottom);
   QRgb penPixel = d.StoredPixel(d.st.pen.Color()), brushPixel = d.StoredPixel(d.st.brush.Color());
-  int n = int(rows.size());
-  for (int i = 0; i < n; ++i) {
-    auto [a, b] = rows[i];
+  RECT bounds = d.ClipBounds();
+  auto row = [&](int y) { return EllipseRow(r.left, r.top, r.right, r.bottom, y); };
+  for (int y = std::max(r.top, bounds.top); y < std::min(r.bottom, bounds.bottom); ++y) {
+    auto [a, b] = row(y);
     if (a >= b) continue;
-    int y = r.top + i;
     if (!pen) {
       if (!d.st.brush.IsNull()) w.Span(y, a, b, brushPixel);
       continue;
     }
     // Inside pixels have their neighbours above, below, left and right in the ellipse too.
     int ia = a + 1, ib = b - 1;
-    if (i == 0 || i == n - 1) {
+    if (y == r.top || y == r.bottom - 1) {
       ia = ib;
     } else {
-      ia = std::max({ia, rows[i - 1].first, rows[i + 1].first});
-      ib = std::min({ib, rows[i - 1].second, rows[i + 1].second});
+      auto above = row(y - 1), below = row(y + 1);
+      ia = std::max({ia, above.first, below.first});
+      ib = std::min({ib, above.second, below.second});
     }
     if (ia < ib) {
       if (!d.st.brush.IsNull()) w.Span(y, ia, ib, brushPixel);
@@ -106,15 +106,16 @@ BOOL CDC::Polygon(const POINT* points, int count) {
   std::vector<POINT> dev(points, points + count);
   for (POINT& p : dev) p = d.ToDevice(p);
   PixelWriter w(*image, d.DeviceClip());
+  RECT bounds = d.ClipBounds();
   if (!d.st.brush.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.brush.Color());
-    RasterPolygon(dev.data(), count, d.st.polyFillMode == WINDING,
+    RasterPolygon(dev.data(), count, d.st.polyFillMode == WINDING, bounds,
                   [&](int y, int x0, int x1) { w.Span(y, x0, x1, pixel); });
   }
   if (!d.st.pen.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.pen.Color());
     for (int i = 0; i < count; ++i)
-      RasterLine(dev[i], dev[(i + 1) % count], [&](int x, int y) { w.Pixel(x, y, pixel); });
+      RasterLine(dev[i], dev[(i + 1) % count], bounds, [&](int x, int y) { w.Pixel(x, y, pixel); });
   }
   return TRUE;
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "allocation_probe.h"
+#include "support/allocation_probe.h"
 #include "document/embedded_store.h"
 #include "document/record_reading.h"
 #include "record_fixture.h"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "allocation_probe.h"
+#include "support/allocation_probe.h"
 #include "document/page.h"
 #include "document/record_reading.h"
 #include "record_fixture.h"
 #include "support/document_writer.h"
 #include "support/message_log.h"
+#include "support/standalone_copy.h"
+#include "support/test_process.h"
 
 namespace {
 
@@ -96,23 +98,42 @@ TEST(PageRecord, BackgroundPictureForms) {
   }
 }
 
-// Until JPEG data is decoded the page has no picture, and the rest of the record reads as stored.
-TEST(PageRecord, JpegBackgroundIsSkippedWhole) {
-  TestPage p;
-  p.hasBackground = true;
-  p.background.form = TestPicture::kPackedJpeg;
-  p.background.cx = 4;
-  p.background.cy = 4;
-  p.background.bytes = {0xFF, 0xD8, 0xFF, 0xD9};
-  p.colour = RGB(1, 2, 3);
-  CArchiveWriter w;
-  WritePageRecord(w, p, 29);
-  CArchive ar = ArchiveOf(w, 29);
-  CPage page;
-  page.Serialize(ar);
-  EXPECT_TRUE(ar.AtEnd());
-  EXPECT_TRUE(page.m_pBackground.empty());
-  EXPECT_EQ(page.m_clrBackground, RGB(1, 2, 3));
+// A JPEG picture takes its own size; one that does not decode leaves the page without a picture and
+// the rest of the record reads as stored.
+TEST(PageRecord, JpegBackground) {
+  CTestFolder folder;
+  int rc = -1;
+  RunTool({"convert", "-size", "4x3", "xc:rgb(200,100,50)", "-quality", "100", folder.File("p.jpg")}, {}, &rc);
+  ASSERT_EQ(rc, 0);
+  for (bool valid : {true, false}) {
+    SCOPED_TRACE(valid);
+    TestPage p;
+    p.hasBackground = true;
+    p.background.form = TestPicture::kPackedJpeg;
+    p.background.cx = 9;
+    p.background.cy = 9;
+    p.background.bytes = valid ? ReadTestFile(folder.File("p.jpg")) : std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9};
+    p.colour = RGB(1, 2, 3);
+    CArchiveWriter w;
+    WritePageRecord(w, p, 29);
+    CArchive ar = ArchiveOf(w, 29);
+    CPage page;
+    page.Serialize(ar);
+    EXPECT_TRUE(ar.AtEnd());
+    EXPECT_EQ(page.m_clrBackground, RGB(1, 2, 3));
+    if (!valid) {
+      EXPECT_TRUE(page.m_pBackground.empty());
+      continue;
+    }
+    EXPECT_EQ(page.m_cxBackground, 4);
+    EXPECT_EQ(page.m_cyBackground, 3);
+    ASSERT_EQ(page.m_pBackground.size(), 4u * 3 * 3);
+    for (size_t i = 0; i < page.m_pBackground.size(); i += 3) {
+      EXPECT_NEAR(page.m_pBackground[i], 200, 3);
+      EXPECT_NEAR(page.m_pBackground[i + 1], 100, 3);
+      EXPECT_NEAR(page.m_pBackground[i + 2], 50, 3);
+    }
+  }
 }
 
 TEST(PageRecord, DamagedBlocksRefuseTheDocumentWithTheirMessage) {
@@ -149,6 +170,11 @@ TEST(PageRecord, DamagedBlocksRefuseTheDocumentWithTheirMessage) {
     p.background = TestPicture::Solid(4, 4, RGB(9, 9, 9), TestPicture::kPackedZlib);
     p.background.cx = 5;  // the data inflates to 4 x 4 pixels
     cases.push_back({"zlib picture of another size", p, "Uncompress failed"});
+    p.background.cx = 3;  // the data goes on past the declared size
+    cases.push_back({"zlib picture larger than declared", p, "Uncompress failed"});
+    p.background.cx = 4;
+    p.background.declaredSize = static_cast<uint32_t>(ZlibCompress(p.background.bytes).size() - 4);
+    cases.push_back({"zlib picture without its checksum", p, "Uncompress failed"});
   }
   {
     TestPage p;

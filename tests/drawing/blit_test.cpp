@@ -102,6 +102,9 @@ TEST(Blits, StretchBltRepeatsAndSkipsPixels) {
   Canvas small(1, 1);
   small.dc.StretchBlt(0, 0, 1, 1, &to.dc, 0, 0, 4, 2, SRCCOPY);
   EXPECT_EQ(small.At(0, 0), kRed);
+  small.Clear(kWhite);
+  EXPECT_TRUE(small.dc.StretchBlt(-5, -5, 2000000000, 2000000000, &src.dc, 0, 0, 2, 1, SRCCOPY));
+  EXPECT_EQ(small.At(0, 0), kRed);
 }
 
 TEST(Blits, TransparentBlitLeavesKeyColouredPixelsUntouched) {

@@ -45,6 +45,22 @@ TEST_F(Bridge, RgbToBitmapToRgbRoundTripsBitExact) {
   }
 }
 
+TEST_F(Bridge, PalettesChangeNoPixelOfATrueColourSurface) {
+  std::vector<BYTE> rgb = Picture(7, 5);
+  PALETTEENTRY entries[2] = {{1, 2, 3, 0}, {4, 5, 6, 0}};
+  CPalette palette;
+  ASSERT_TRUE(palette.CreatePalette(entries, 2));
+  SetScreenRasterCaps(DefaultScreenRasterCaps() | RC_PALETTE);  // the system palette is used when none is given
+  const CPalette* choices[] = {nullptr, &palette};
+  for (const CPalette* given : choices) {
+    CBitmap bitmap = ImgRgbToHbitmap(rgb.data(), 7, 5, given);
+    UINT w, h;
+    CRgbBuffer back = ImgHbitmapToRgb(bitmap, &w, &h, given);
+    ASSERT_FALSE(back.IsEmpty());
+    EXPECT_EQ(std::memcmp(back.Bytes(), rgb.data(), rgb.size()), 0);
+  }
+}
+
 TEST_F(Bridge, MonochromeBitmapReadsAsBlackAndWhite) {
   const BYTE rows[] = {0xA0, 0x00, 0x40, 0x00};  // 3 x 2: white black white / black white black
   CBitmap mono;

@@ -1,6 +1,9 @@
 // GDI's pixel rules for lines, fills and shapes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "canvas.h"
 
 namespace {
@@ -45,6 +48,30 @@ TEST(Lines, ConnectedLinesCoverEveryCornerOnce) {
   EXPECT_EQ(Count(c, kBlack), 16);
   EXPECT_EQ(c.At(5, 5), kBlack);
   EXPECT_EQ(c.At(3, 3), kWhite);
+}
+
+TEST(Lines, ShapesFarBeyondTheSurfaceAreDrawnWhereTheyCrossIt) {
+  Canvas c(10, 10);
+  c.dc.MoveTo(-2000000000, 5);
+  c.dc.LineTo(2000000000, 5);
+  EXPECT_EQ(c.Rows(kBlack)[5], "##########");
+  c.Clear(kWhite);
+  c.dc.MoveTo(-1000, -1000);
+  c.dc.LineTo(1000, 1000);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(c.At(i, i), kBlack) << i;
+  EXPECT_EQ(Count(c, kBlack), 10);
+
+  c.Clear(kWhite);
+  c.dc.SelectObject(CBrush(kBlue));
+  c.dc.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  EXPECT_EQ(Count(c, kBlue), 100);
+  const POINT huge[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+  c.dc.SelectObject(CBrush(kRed));
+  c.dc.Polygon(huge, 3);
+  EXPECT_EQ(Count(c, kRed), 100);
+  CRgn region;
+  ASSERT_TRUE(region.CreatePolygonRgn(huge, 3, ALTERNATE));
+  EXPECT_TRUE(region.PtInRegion(0, 0));
 }
 
 TEST(Fills, FillRectLeavesOutRightAndBottomEdges) {
@@ -278,6 +305,21 @@ TEST(DeviceContexts, PrinterAndMemoryDcsReportTheirDevice) {
   CScreenDC screen;
   EXPECT_TRUE(screen.IsValid());
   EXPECT_FALSE(memory.CreateCompatibleDC(&none));
+}
+
+TEST(DeviceContexts, SurfaceDumpsAsPng) {
+  Canvas c(3, 2, kRed);
+  std::string path = testing::TempDir() + "drawing_dump.png";
+  ASSERT_TRUE(c.dc.SavePng(path));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_TRUE(f);
+  unsigned char signature[8] = {};
+  EXPECT_EQ(std::fread(signature, 1, 8, f), 8u);
+  std::fclose(f);
+  std::remove(path.c_str());
+  EXPECT_EQ(std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8), 0);
+  CDC none;
+  EXPECT_FALSE(none.SavePng(path));
 }
 
 TEST(DeviceContexts, SaveAndRestoreBringBackObjectsAndColours) {

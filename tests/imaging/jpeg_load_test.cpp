@@ -6,7 +6,7 @@
 
 #include "imaging/img_lib.h"
 #include "imaging/img_thread_state.h"
-#include "jpeg_writer.h"
+#include "tests/support/jpeg_writer.h"
 #include "loaded_picture.h"
 #include "test_files.h"
 

@@ -11,7 +11,7 @@
 #include "bmp_writer.h"
 #include "imaging/img_lib.h"
 #include "imaging/img_thread_state.h"
-#include "jpeg_writer.h"
+#include "tests/support/jpeg_writer.h"
 #include "test_files.h"
 
 namespace {

@@ -132,6 +132,21 @@ TEST(Window, DrawingOutsideOnPaintIsShownWithoutAnotherPaint) {
   EXPECT_EQ(ScreenPixel(wnd, 3, 4), qRgb(1, 2, 3));
 }
 
+TEST(Window, AnInvalidatedAreaIsPaintedEvenWhenTheBufferIsShownThereToo) {
+  for (bool invalidateFirst : {true, false}) {
+    PaintingWindow wnd;
+    ShowAndWaitForExposure(wnd);
+    wnd.UpdateWindow();
+    int paints = wnd.paints;
+    RECT rc{3, 4, 4, 5};
+    if (invalidateFirst) wnd.InvalidateRect(&rc, FALSE);
+    ShowPaintBuffer(wnd, QRect(3, 4, 1, 1));
+    if (!invalidateFirst) wnd.InvalidateRect(&rc, FALSE);
+    WindowWidget(wnd)->repaint(QRect(3, 4, 1, 1));
+    EXPECT_EQ(wnd.paints, paints + 1) << (invalidateFirst ? "invalidated first" : "shown first");
+  }
+}
+
 TEST(Window, TheDefaultEraseFillsWithTheDialogColourAndAnOverrideCanSkipIt) {
   for (bool eraseWithBase : {true, false}) {
     PaintingWindow wnd;

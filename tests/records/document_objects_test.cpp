@@ -2,7 +2,7 @@
 // page, the master page and the master layer, read through the document reader.
 #include <gtest/gtest.h>
 
-#include "allocation_probe.h"
+#include "tests/support/allocation_probe.h"
 #include "document/page.h"
 #include "object_samples.h"
 #include "platform/archive.h"

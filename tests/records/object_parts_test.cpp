@@ -100,6 +100,45 @@ TEST(ObjectParts, GifBlockMakesADecoderOnlyWhenItHoldsLengthAndSignature) {
   SetGifDecoderFactory(nullptr);
 }
 
+void RecordFit(CPageObject& o) {
+  g_events.push_back("fit with mask " + std::to_string(o.m_pImage4 == o.m_pImage3) + " option4 " +
+                     std::to_string(o.m_nOption4));
+}
+
+TEST(ObjectParts, OldVideosWithAMaskAreFittedAfterTheMaskIsSaved) {
+  SetFitImageToFrameHandler(RecordFit);
+  struct Case {
+    int type;
+    int version;
+    bool mask;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {OBJ_VIDEO, 26, true, {"fit with mask 1 option4 47"}},
+      {OBJ_VIDEO, 27, true, {}},
+      {OBJ_VIDEO, 26, false, {}},
+      {OBJ_BITMAP, 26, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " v" << c.version << " mask " << c.mask);
+    g_events.clear();
+    TestObject spec;
+    spec.type = c.type;
+    spec.option4 = 47;
+    if (c.mask) spec.pictures[2] = TestObjectPicture::Solid(2, 2, 9, 9, 9, TestObjectPicture::kPlain);
+    spec.picture4 = TestObjectPicture::Solid(1, 1, 1, 1, 1, TestObjectPicture::kTaggedRaw);
+    CArchiveWriter w;
+    WriteObjectRecord(w, spec, c.version);
+    CArchive ar(w.m_bytes.data(), w.m_bytes.size());
+    ar.m_nDocVersion = c.version;
+    CPageObject o;
+    o.Serialize(ar);
+    EXPECT_EQ(g_events, c.events);
+    EXPECT_EQ(o.m_nOption4, c.events.empty() ? 47 : 1);
+  }
+  SetFitImageToFrameHandler(nullptr);
+}
+
 TEST(ObjectParts, TypeTableNamesEveryKindAndOnlyThem) {
   EXPECT_EQ(FindPageObjectType(8), nullptr);
   EXPECT_EQ(FindPageObjectType(9), nullptr);

@@ -5,6 +5,7 @@
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "platform/archive.h"
+#include "tests/support/jpeg_writer.h"
 #include "tests/support/object_record_writer.h"
 
 namespace {
@@ -92,6 +93,31 @@ TEST(ObjectPicture, MaskIsSavedFromVersion20AndReadFrom21) {
   EXPECT_EQ(v20.m_cxImage4, 2);
   EXPECT_EQ(v21.m_pImage4, spec.picture4.bytes);
   EXPECT_EQ(v21.m_cxImage4, 1);
+}
+
+TEST(ObjectPicture, JpegPictureTakesTheJpegsOwnSizeAndPixels) {
+  CJpegSpec jpeg;
+  jpeg.m_nWidth = 16;
+  jpeg.m_nHeight = 8;
+  TestObjectPicture picture;
+  picture.form = TestObjectPicture::kTaggedJpeg;
+  picture.cx = 3;  // the stored size gives way to the JPEG's own
+  picture.cy = 3;
+  picture.bytes = EncodeJpeg(jpeg);
+  const std::vector<uint8_t> reference = DecodeJpegReference(picture.bytes);
+  ASSERT_EQ(reference.size(), 16u * 8 * 3);
+  TestObject spec;
+  spec.type = OBJ_BITMAP;
+  spec.pictures[1] = picture;
+  spec.picture4 = picture;
+  CPageObject o;
+  ReadInto(o, spec);
+  EXPECT_EQ(o.m_pImage2, reference);
+  EXPECT_EQ(o.m_cxImage2, 16);
+  EXPECT_EQ(o.m_cyImage2, 8);
+  EXPECT_EQ(o.m_pImage4, reference);
+  EXPECT_EQ(o.m_cxImage4, 16);
+  EXPECT_EQ(o.m_cyImage4, 8);
 }
 
 TEST(ObjectPicture, JpegThatDoesNotDecodeLeavesNoPictureAndReadingGoesOn) {

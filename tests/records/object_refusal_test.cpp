@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "allocation_probe.h"
+#include "tests/support/allocation_probe.h"
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "document/record_reading.h"
@@ -156,6 +156,32 @@ TEST(ObjectRecordRefusal, ARecordCutAnywhereEndsInAnArchiveError) {
     }
   }
   EXPECT_EQ(ReadError(whole, 29), "");
+}
+
+TEST(ObjectRecordRefusal, AnyByteDamagedIsReadOrRefusedWithinTheLimits) {
+  TestObject o;
+  o.type = OBJ_ANIMATED_GIF;
+  o.pictures[0] = TestObjectPicture::Solid(2, 2, 1, 2, 3, TestObjectPicture::kTaggedZlib);
+  o.pictures[1] = TestObjectPicture::Solid(2, 1, 1, 2, 3, TestObjectPicture::kPlain);
+  o.pictures[2] = TestObjectPicture::Solid(1, 1, 1, 2, 3, TestObjectPicture::kTaggedStored);
+  o.picture4 = TestObjectPicture::Solid(1, 2, 1, 2, 3, TestObjectPicture::kTaggedRaw);
+  o.points = {{1, 2}};
+  o.pointsOrig = {{3, 4}};
+  o.members = {"a"};
+  o.metafile = TestMetafile{};
+  o.gifBlock = {4, 0, 0, 0, 'G', 'I', 'F', '8', '9', 'a'};
+  o.scripts[1] = {StoredCommand(3, 1, "x")};
+  const std::vector<uint8_t> whole = Record(o);
+  CMessageLogCapture log;
+  for (size_t at = 0; at < whole.size(); ++at) {
+    for (uint8_t value : {uint8_t{0xFF}, uint8_t{0x7F}}) {
+      std::vector<uint8_t> damaged = whole;
+      damaged[at] = value;
+      size_t largest = 0;
+      ReadError(damaged, 29, &largest);  // any outcome but a crash or a claim-sized allocation
+      EXPECT_LE(largest, size_t{75000000}) << "byte " << at;
+    }
+  }
 }
 
 }  // namespace

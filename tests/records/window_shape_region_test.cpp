@@ -1,7 +1,7 @@
 // The window-shape regions, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include "allocation_probe.h"
+#include "tests/support/allocation_probe.h"
 #include "document/window_shape_region.h"
 
 namespace {

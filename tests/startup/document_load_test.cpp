@@ -349,6 +349,13 @@ TEST_F(StandaloneLoad, TailErrors) {
   EXPECT_EQ(m_log.Texts(), std::vector<std::string>{"Corrupted stand-alone file (1)"});
 }
 
+TEST_F(StandaloneLoad, ExecutableThatCannotBeRead) {
+  CPlayerDlg dlg;
+  EXPECT_FALSE(dlg.LoadStandalone(m_folder.File("gone"), ""));
+  // The file error's cause number follows as one character: 2, file not found.
+  EXPECT_EQ(m_log.Texts(), std::vector<std::string>{"Cannot Open " + m_folder.File("gone") + "\n\x02"});
+}
+
 TEST_F(StandaloneLoad, CommandLineDocumentComesFirst) {
   std::string exe = Copy(WritePlainDocument(Rich()));
   TestDocument other = TestDocument::Simple("Other", 10, 10, 0);

@@ -1,8 +1,10 @@
 #include "support/x_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +26,9 @@ struct CXlib {
   decltype(&XInternAtom) internAtom = nullptr;
   decltype(&XSendEvent) sendEvent = nullptr;
   decltype(&XFlush) flush = nullptr;
+  decltype(&XFree) free = nullptr;
+  // From libXfixes, null when that cannot be loaded.
+  decltype(&XFixesGetCursorImage) getCursorImage = nullptr;
 
   CXlib() {
     void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -33,6 +38,9 @@ struct CXlib {
     internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(lib, "XInternAtom"));
     sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(lib, "XSendEvent"));
     flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+    free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
+    if (void* fixes = dlopen("libXfixes.so.3", RTLD_NOW | RTLD_LOCAL))
+      getCursorImage = reinterpret_cast<decltype(getCursorImage)>(dlsym(fixes, "XFixesGetCursorImage"));
   }
 };
 
@@ -72,10 +80,16 @@ CXvfbServer::CXvfbServer(int width, int height) {
   if (m_display.empty()) throw std::runtime_error("Xvfb did not start: " + m_server->Output());
 }
 
-CXvfbServer::~CXvfbServer() = default;
+CXvfbServer::~CXvfbServer() {
+  // Asked to end, the server removes its lock file and socket.
+  m_server->Signal(SIGTERM);
+  m_server->WaitForExit(5000);
+}
 
 std::vector<std::string> CXvfbServer::Environment() const {
-  return {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb"};
+  // The toolkit's X platform brings in system libraries whose leaks at exit are suppressed.
+  return {"DISPLAY=" + m_display, "QT_QPA_PLATFORM=xcb",
+          "LSAN_OPTIONS=suppressions=" QEL_TEST_SOURCE_DIR "/lsan.supp:print_suppressions=0"};
 }
 
 unsigned long CXvfbServer::FindWindow(pid_t pid, int timeoutMs) const {
@@ -132,4 +146,22 @@ bool CXvfbServer::RequestClose(unsigned long window) const {
   x.flush(d);
   x.closeDisplay(d);
   return sent;
+}
+
+TestCursorImage CXvfbServer::CursorImage() const {
+  const CXlib& x = Xlib();
+  if (!x.getCursorImage) throw std::runtime_error("libXfixes.so.3 cannot be loaded");
+  ::Display* d = x.openDisplay(m_display.c_str());
+  if (!d) return {};
+  TestCursorImage image;
+  if (XFixesCursorImage* shown = x.getCursorImage(d)) {
+    image.width = shown->width;
+    image.height = shown->height;
+    image.hotSpot = POINT{shown->xhot, shown->yhot};
+    for (size_t i = 0; i < size_t{shown->width} * shown->height; ++i)
+      image.argb.push_back(static_cast<uint32_t>(shown->pixels[i]));
+    x.free(shown);
+  }
+  x.closeDisplay(d);
+  return image;
 }

@@ -1,6 +1,6 @@
 // An X server of the test's own (Xvfb on a free display) and what a test asks of the windows on it:
 // find a process's window, its caption and client size, a screenshot, and a close request as the
-// close button sends it.
+// close button sends it; the cursor the server shows.
 #pragma once
 #include <sys/types.h>
 
@@ -11,6 +11,14 @@
 #include "platform/win_types.h"
 
 class CTestProcess;
+
+// The cursor the server shows now: its picture (0xAARRGGBB, rows top-down) and hot spot.
+struct TestCursorImage {
+  int width = 0;
+  int height = 0;
+  POINT hotSpot = {0, 0};
+  std::vector<uint32_t> argb;
+};
 
 class CXvfbServer {
  public:
@@ -29,6 +37,7 @@ class CXvfbServer {
   SIZE ClientSize(unsigned long window) const;
   // The window's pixels, rows top-down, 3 bytes each; also saved as a PNG when pngPath is given.
   std::vector<uint8_t> Screenshot(unsigned long window, SIZE size, const std::string& pngPath = "") const;
+  TestCursorImage CursorImage() const;
   // WM_DELETE_WINDOW, what a window manager sends for the close button.
   bool RequestClose(unsigned long window) const;
 

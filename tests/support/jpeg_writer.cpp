@@ -1,4 +1,4 @@
-#include "jpeg_writer.h"
+#include "tests/support/jpeg_writer.h"
 
 #include <cstdio>
 #include <cstdlib>

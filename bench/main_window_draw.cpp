@@ -1,0 +1,61 @@
+// The main window's DrawPage of a 1024 x 768 page with only a background (its colour, or its
+// colour and a picture of the page's size) against a memcpy of the page's bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/archive.h"
+#include "platform/drawing/dc.h"
+#include "player/player_dlg.h"
+#include "support/document_writer.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr size_t kBytes = size_t(kWidth) * kHeight * 4;
+
+void BM_Memcpy(benchmark::State& state) {
+  std::vector<char> from(kBytes, 1), to(kBytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), kBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
+}
+BENCHMARK(BM_Memcpy);
+
+void DrawPageOf(benchmark::State& state, bool picture) {
+  TestDocument doc = TestDocument::Simple("Bench", kWidth, kHeight, RGB(10, 20, 30));
+  if (picture) {
+    doc.pageManager.pages[0].hasBackground = true;
+    doc.pageManager.pages[0].background = TestPicture::Solid(kWidth, kHeight, RGB(200, 100, 50));
+  }
+  std::vector<uint8_t> bytes = WritePlainDocument(doc);
+  CPlayerDlg dlg;
+  CArchive ar(bytes.data(), bytes.size(), "");
+  dlg.Serialize(ar);
+  dlg.m_rcClient = RECT{0, 0, kWidth, kHeight};
+  CDC window;
+  window.CreateCompatibleDC(nullptr);
+  CBitmap surface;
+  surface.CreateCompatibleBitmap(&window, kWidth, kHeight);
+  window.SelectObject(surface);
+  for (auto _ : state) {
+    dlg.DrawPage(window);
+    benchmark::ClobberMemory();
+  }
+  if (window.GetPixel(kWidth / 2, kHeight / 2) != (picture ? RGB(200, 100, 50) : RGB(10, 20, 30)))
+    state.SkipWithError("the page was not drawn");
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
+}
+
+void BM_DrawPageColour(benchmark::State& state) { DrawPageOf(state, false); }
+BENCHMARK(BM_DrawPageColour);
+
+void BM_DrawPageColourAndPicture(benchmark::State& state) { DrawPageOf(state, true); }
+BENCHMARK(BM_DrawPageColourAndPicture);
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The backdrop window's picture, set by a script.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "imaging/img_lib.h"
+#include "player/app_message.h"
+#include "player/backdrop_window.h"
+#include "player/player_dlg.h"
+
+namespace {
+
+bool EndsWithIgnoringCase(const std::string& text, const char* ending) {
+  const size_t n = std::strlen(ending);
+  if (text.size() < n) return false;
+  return std::equal(text.end() - static_cast<ptrdiff_t>(n), text.end(), ending, [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  });
+}
+
+}  // namespace
+
+BOOL CPlayerDlg::LoadBackdropImage(const std::string& path) {
+  if (!m_pBackdropWnd) return FALSE;
+  if (path.empty()) {
+    m_pBackdropWnd->DeletePicture();
+    m_pBackdropWnd->Repaint();
+    return TRUE;
+  }
+  UINT width = 0, height = 0;
+  CRgbBuffer picture;
+  if (EndsWithIgnoringCase(path, ".JPG"))
+    picture = ImgLoadJpegFile(path.c_str(), &width, &height);
+  else if (EndsWithIgnoringCase(path, ".BMP"))
+    picture = ImgLoadBmpFile(path.c_str(), &width, &height);
+  if (!picture) {
+    AfxMessageBox("Image Load Error");
+    return TRUE;
+  }
+  m_pBackdropBits.assign(picture.Bytes(), picture.Bytes() + picture.Size());
+  m_cxBackdropPicture = static_cast<int>(width);
+  m_cyBackdropPicture = static_cast<int>(height);
+  m_pBackdropWnd->SetPicture(m_pBackdropBits.data(), m_cxBackdropPicture, m_cyBackdropPicture);
+  m_pBackdropBits.clear();
+  m_pBackdropWnd->Repaint();
+  return TRUE;
+}

@@ -1,0 +1,79 @@
+// The main window's painting: each page is composed off screen and copied in one block; and the
+// window's shape.
+#include <algorithm>
+
+#include "document/window_shape_region.h"
+#include "imaging/img_lib.h"
+#include "platform/drawing/window_dc.h"
+#include "player/main_window_modules.h"
+#include "player/player_dlg.h"
+
+void CPlayerDlg::OnPaint() {
+  CPaintDC dc(this);
+  DrawPage(dc);
+}
+
+void CPlayerDlg::DrawPage(CDC& dc) {
+  CPage* page = m_pages.GetCurrentPage();
+  if (!page) return;
+  RECT clip;
+  dc.GetClipBox(&clip);
+  if (clip.IsEmpty()) return;
+  CDC memory;
+  CBitmap bitmap;
+  if (!memory.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, clip.Width(), clip.Height())) return;
+  CBitmap previous = memory.SelectObject(bitmap);
+  // Client coordinates land in the bitmap.
+  memory.SetWindowOrg(clip.left, clip.top);
+  if (!m_bNoBackground) memory.FillSolidRect(m_rcClient, page->m_clrBackground);
+  m_pages.m_cxPage = m_cxPage;
+  m_pages.m_cyPage = m_cyPage;
+  if (m_pModules)
+    m_pModules->DrawPages(memory, m_bNoBackground);
+  else if (!m_bNoBackground)
+    DrawPageBackground(memory);
+  if (m_bBorder) {
+    const RECT& r = m_rcClient;
+    memory.SelectObject(CPen(PS_SOLID, 1, RGB(0, 0, 0)));
+    memory.MoveTo(r.left, r.top);
+    memory.LineTo(r.right - 1, r.top);
+    memory.LineTo(r.right - 1, r.bottom - 1);
+    memory.LineTo(r.left, r.bottom - 1);
+    memory.LineTo(r.left, r.top);
+  }
+  dc.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &memory, clip.left, clip.top, SRCCOPY);
+  memory.SelectObject(previous);
+}
+
+void CPlayerDlg::DrawPageBackground(CDC& dc) {
+  const CPageManager::BackgroundChoice choice = m_pages.PrepareDraw();
+  CPage* page = choice.page;
+  if (page && page->m_bFirstPageBackground && choice.firstPage) page = choice.firstPage;
+  if (!page || !page->m_bHasBackground || page->m_pBackground.empty()) return;
+  const uint64_t bytes = uint64_t{static_cast<uint32_t>(page->m_cxBackground)} *
+                         static_cast<uint32_t>(page->m_cyBackground) * 3;
+  if (bytes == 0 || bytes > page->m_pBackground.size()) return;
+  ImgDrawRgb(&dc, page->m_pBackground.data(), page->m_cxBackground, page->m_cyBackground, 0, 0,
+             page->m_cxBackground, page->m_cyBackground);
+}
+
+void CPlayerDlg::UpdateWindowShape() {
+  std::optional<CRgn> region;
+  const int cx = m_pages.m_cxShapeMask, cy = m_pages.m_cyShapeMask;
+  if (!m_pages.m_pShapeMask.empty()) {
+    // The authoring tool stores the mask as an RGB picture; a mask of one byte a pixel is read too.
+    const uint64_t pixels = uint64_t{static_cast<uint32_t>(std::max(cx, 0))} * static_cast<uint32_t>(std::max(cy, 0));
+    const int bytesPerPixel = m_pages.m_pShapeMask.size() >= pixels * 3 ? 3 : 1;
+    region = CreateRegionFromMask(m_pages.m_pShapeMask.data(), m_pages.m_pShapeMask.size(), cx, cy,
+                                  bytesPerPixel, 255, m_pages.m_nShapeTolerance);
+  } else if (!m_pages.m_shapePolygon.empty()) {
+    region = CreatePolygonRegion(m_pages.m_shapePolygon.data(), static_cast<int>(m_pages.m_shapePolygon.size()));
+  } else {
+    return;
+  }
+  if (!region) return;
+  m_rgnWindow = std::move(*region);
+  CRgn copy(m_rgnWindow);
+  if (!copy.IsEmpty()) SetWindowRgn(&copy, TRUE);
+  m_rgnWindow.DeleteObject();
+}

@@ -1,0 +1,114 @@
+// The page composed off screen and copied in one block: page colour, background picture, what the
+// page modules draw, and the border on the outermost pixels.
+#include <gtest/gtest.h>
+
+#include "platform/archive.h"
+#include "platform/drawing/dc.h"
+#include "player/player_dlg.h"
+#include "recording_modules.h"
+#include "support/document_writer.h"
+
+namespace {
+
+constexpr COLORREF kPageColour = RGB(20, 140, 60);
+constexpr COLORREF kUntouched = RGB(7, 7, 7);
+
+void Read(CPlayerDlg& dlg, const TestDocument& doc) {
+  std::vector<uint8_t> bytes = WritePlainDocument(doc);
+  CArchive ar(bytes.data(), bytes.size(), "");
+  dlg.Serialize(ar);
+  ASSERT_FALSE(dlg.m_bLoadError);
+}
+
+// A memory DC of the page size, filled with kUntouched first, as the target of DrawPage.
+class PageTarget {
+ public:
+  PageTarget(int cx, int cy) {
+    m_dc.CreateCompatibleDC(nullptr);
+    m_bitmap.CreateCompatibleBitmap(&m_dc, cx, cy);
+    m_dc.SelectObject(m_bitmap);
+    m_dc.FillSolidRect(RECT{0, 0, cx, cy}, kUntouched);
+  }
+  CDC& Dc() { return m_dc; }
+  COLORREF At(int x, int y) const { return m_dc.GetPixel(x, y); }
+
+ private:
+  CDC m_dc;
+  CBitmap m_bitmap;
+};
+
+class DrawPage : public testing::Test {
+ protected:
+  void Load(const TestDocument& doc) {
+    Read(m_dlg, doc);
+    m_dlg.m_rcClient = RECT{0, 0, m_dlg.m_cxPage, m_dlg.m_cyPage};
+  }
+  CPlayerDlg m_dlg;
+};
+
+}  // namespace
+
+TEST_F(DrawPage, PageColourBorderAndBackgroundPicture) {
+  TestDocument doc = TestDocument::Simple("Paint", 40, 30, kPageColour);
+  doc.pageManager.pages[0].hasBackground = true;
+  doc.pageManager.pages[0].background = TestPicture::Solid(10, 5, RGB(200, 10, 10), TestPicture::kPackedZlib);
+  doc.border = 1;
+  Load(doc);
+  PageTarget target(40, 30);
+  m_dlg.DrawPage(target.Dc());
+  // The border lies on the client area's outermost pixels, all four corners included.
+  for (POINT p : {POINT{0, 0}, POINT{39, 0}, POINT{39, 29}, POINT{0, 29}, POINT{20, 0}, POINT{0, 15}, POINT{39, 15},
+                  POINT{20, 29}})
+    EXPECT_EQ(target.At(p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
+  EXPECT_EQ(target.At(1, 1), RGB(200, 10, 10));
+  EXPECT_EQ(target.At(9, 4), RGB(200, 10, 10));
+  EXPECT_EQ(target.At(10, 4), kPageColour);
+  EXPECT_EQ(target.At(1, 5), kPageColour);
+  EXPECT_EQ(target.At(38, 28), kPageColour);
+}
+
+TEST_F(DrawPage, OnlyTheClipBoxIsPainted) {
+  Load(TestDocument::Simple("Clip", 40, 30, kPageColour));
+  PageTarget target(40, 30);
+  target.Dc().IntersectClipRect(10, 5, 20, 25);
+  m_dlg.DrawPage(target.Dc());
+  target.Dc().SelectClipRgn(nullptr);
+  EXPECT_EQ(target.At(10, 5), kPageColour);
+  EXPECT_EQ(target.At(19, 24), kPageColour);
+  EXPECT_EQ(target.At(9, 5), kUntouched);
+  EXPECT_EQ(target.At(20, 24), kUntouched);
+  EXPECT_EQ(target.At(10, 25), kUntouched);
+}
+
+TEST_F(DrawPage, NoCurrentPageOrNoBackgroundLeavesTheColour) {
+  Load(TestDocument::Simple("None", 20, 20, kPageColour));
+  m_dlg.m_bNoBackground = 1;
+  PageTarget without(20, 20);
+  m_dlg.DrawPage(without.Dc());
+  EXPECT_EQ(without.At(5, 5), RGB(0, 0, 0)) << "the composing bitmap starts black; no page colour";
+
+  m_dlg.m_bNoBackground = 0;
+  m_dlg.m_pages.RemoveAllPages();
+  PageTarget nothing(20, 20);
+  m_dlg.DrawPage(nothing.Dc());
+  EXPECT_EQ(nothing.At(5, 5), kUntouched);
+}
+
+// The page modules draw over the page colour, the border over them.
+TEST_F(DrawPage, ModulesDrawBetweenColourAndBorder) {
+  TestDocument doc = TestDocument::Simple("Modules", 30, 30, kPageColour);
+  doc.border = 1;
+  doc.pageManager.pages[0].hasBackground = true;
+  doc.pageManager.pages[0].background = TestPicture::Solid(30, 30, RGB(200, 10, 10));
+  Load(doc);
+  CRecordingModules modules;
+  modules.drawn = RECT{0, 0, 10, 10};
+  m_dlg.SetModules(&modules);
+  PageTarget target(30, 30);
+  m_dlg.DrawPage(target.Dc());
+  EXPECT_EQ(modules.calls, std::vector<std::string>{"DrawPages"});
+  EXPECT_EQ(target.At(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(target.At(5, 5), RGB(0, 0, 255));
+  EXPECT_EQ(target.At(20, 20), kPageColour) << "the background picture is the modules' to draw";
+  EXPECT_EQ(m_dlg.m_pages.m_cxPage, 30);
+}
