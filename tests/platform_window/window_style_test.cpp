@@ -7,6 +7,7 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
+#include "support/toolkit_environment.h"
 
 namespace {
 
