@@ -2,13 +2,13 @@
 // JPEG decoding from memory against libjpeg alone, the opaque overlay and the crop against memcpy.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "imaging/img_lib.h"
+#include "support/jpeg_writer.h"
 
 namespace {
 
@@ -27,33 +27,16 @@ const std::vector<BYTE>& Picture() {
 
 const std::vector<BYTE>& Jpeg() {
   static const std::vector<BYTE> data = [] {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = kWidth;
-    cinfo.image_height = kHeight;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 85, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-      JSAMPROW row = const_cast<BYTE*>(Picture().data()) + size_t{cinfo.next_scanline} * kWidth * 3;
-      jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::vector<BYTE> bytes(out, out + size);
-    std::free(out);
-    return bytes;
+    CJpegSpec spec;
+    spec.m_nWidth = kWidth;
+    spec.m_nHeight = kHeight;
+    spec.m_sample = [](int x, int y, int c) { return static_cast<uint8_t>(x ^ y ^ (c * 85)); };
+    return EncodeJpeg(spec);
   }();
   return data;
 }
 
+// libjpeg alone, decoding straight into one RGB picture: the codec's own cost.
 void BM_LibjpegDecodeToRgb(benchmark::State& state) {
   const std::vector<BYTE>& data = Jpeg();
   std::vector<BYTE> pixels(kBytes);

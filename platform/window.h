@@ -90,6 +90,9 @@ class CWnd {
   // frame. insertAfter: null or one of wndTop, wndBottom, wndTopMost, wndNoTopMost.
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
   void MoveWindow(int x, int y, int cx, int cy, BOOL repaint = TRUE);
+  // The class library's centring (window_position.cpp): a child in its parent's client area, a
+  // top-level window on the screen's work area, kept inside that area where it fits.
+  void CenterWindow();
   void ClientToScreen(POINT* point) const;
   void ScreenToClient(POINT* point) const;
 
@@ -106,7 +109,8 @@ class CWnd {
   // WS_EX_TOPMOST while the window stays above others (SetWindowPos with wndTopMost).
   DWORD GetExStyle() const;
   // Desktop mode: the window manager keeps the window below all others (the stand-in for a child
-  // of the shell's desktop window). Turning it on ends topmost, as SetWindowPos(&wndTopMost) ends it.
+  // of the shell's desktop window), and shows without being activated. Turning it on ends topmost,
+  // as SetWindowPos(&wndTopMost) ends it.
   void KeepBelowOtherWindows(BOOL keep);
   BOOL IsKeptBelowOtherWindows() const;
 

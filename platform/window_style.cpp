@@ -69,6 +69,8 @@ DWORD CWnd::GetExStyle() const {
 void CWnd::KeepBelowOtherWindows(BOOL keep) {
   QWidget* w = WindowWidget(*this);
   if (!w || !w->isWindow()) return;
+  // A desktop window does not take the focus from the others when it shows.
+  w->setAttribute(Qt::WA_ShowWithoutActivating, keep);
   if (keep)
     ReplaceFlags(w, Qt::WindowStaysOnTopHint, Qt::WindowStaysOnBottomHint);
   else

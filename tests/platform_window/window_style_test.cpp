@@ -7,6 +7,7 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
+#include "support/toolkit_environment.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ TEST(WindowStyle, TopmostAndKeptBelowExcludeEachOther) {
   EXPECT_TRUE(wnd.IsKeptBelowOtherWindows());
   EXPECT_EQ(DWORD{0}, wnd.GetExStyle());
   EXPECT_TRUE(WindowWidget(wnd)->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+  EXPECT_TRUE(WindowWidget(wnd)->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_TRUE(wnd.IsWindowVisible());
   EXPECT_EQ(DWORD{WS_CLIPCHILDREN}, wnd.GetStyle());  // the frame stays as it was
 
@@ -111,6 +113,7 @@ TEST(WindowStyle, TopmostAndKeptBelowExcludeEachOther) {
   wnd.KeepBelowOtherWindows(FALSE);
   EXPECT_FALSE(wnd.IsKeptBelowOtherWindows());
   EXPECT_FALSE(WindowWidget(wnd)->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+  EXPECT_FALSE(WindowWidget(wnd)->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 TEST(WindowShape, RegionIsKeptAsTheWindowsOwnCopy) {

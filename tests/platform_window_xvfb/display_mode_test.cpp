@@ -3,6 +3,7 @@
 
 #include "platform/display_mode.h"
 #include "x_client.h"
+#include "xvfb_environment.h"
 
 namespace {
 
@@ -49,5 +50,22 @@ TEST(DisplayMode, ASizeTheDisplayDoesNotOfferIsNotApplied) {
   EXPECT_EQ(DISP_CHANGE_SUCCESSFUL, ChangeDisplaySettings(&mode, CDS_FULLSCREEN));
   EXPECT_EQ(std::make_pair(960, 720), server.ScreenSize());
   EXPECT_EQ(DISP_CHANGE_SUCCESSFUL, ChangeDisplaySettings(nullptr, 0));
+  EXPECT_EQ(std::make_pair(1024, 768), server.ScreenSize());
+}
+
+// The child's part: change the mode and end the process without giving it back.
+int RunChild(const std::string& what) {
+  if (what != "change-mode-and-exit") return 10;
+  XClient server;
+  if (!server.IsConnected() || !server.AddScreenMode(800, 600)) return 11;
+  DEVMODE mode = Mode(800, 600);
+  if (ChangeDisplaySettings(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return 12;
+  return server.ScreenSize() == std::make_pair(800, 600) ? 0 : 13;
+}
+
+TEST(DisplayMode, TheEndOfTheProcessGivesTheModeBack) {
+  XClient server;
+  ASSERT_TRUE(server.IsConnected());
+  EXPECT_EQ(0, RunChildOnTestDisplay("change-mode-and-exit"));
   EXPECT_EQ(std::make_pair(1024, 768), server.ScreenSize());
 }

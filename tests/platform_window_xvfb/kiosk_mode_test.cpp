@@ -5,13 +5,27 @@
 #include <chrono>
 #include <thread>
 
+#include <QEvent>
+#include <QWidget>
+
 #include "platform/kiosk_mode.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "platform/window_qt.h"
 #include "x_client.h"
 #include "xvfb_environment.h"
 
 namespace {
+
+// Counts the keys that reach a widget.
+class KeyCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) ++keys;
+    return false;
+  }
+  int keys = 0;
+};
 
 void PumpFor(std::chrono::milliseconds span) {
   auto end = std::chrono::steady_clock::now() + span;
@@ -46,6 +60,13 @@ TEST(KioskMode, KeyboardIsTakenOnceShownAndGivenBackOnEveryWayOut) {
     EXPECT_TRUE(kiosk.IsEngaged());
     ShowAndWaitForExposure(wnd);
     EXPECT_TRUE(KeyboardTakenSoon(other));
+    // Keys still reach the window itself.
+    KeyCounter counter;
+    WindowWidget(wnd)->installEventFilter(&counter);
+    ASSERT_EQ(0, RunOnTestDisplay({"xdotool", "key", "a"}));
+    for (int i = 0; i < 400 && counter.keys == 0; ++i) PumpFor(std::chrono::milliseconds(5));
+    EXPECT_EQ(1, counter.keys);
+    WindowWidget(wnd)->removeEventFilter(&counter);
     kiosk.Release();
     EXPECT_FALSE(kiosk.IsEngaged());
     EXPECT_TRUE(other.CanGrabKeyboard());

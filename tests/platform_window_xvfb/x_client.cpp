@@ -69,6 +69,13 @@ bool XClient::AddScreenMode(int width, int height) {
   Window root = DefaultRootWindow(m_display);
   XRRScreenResources* resources = XRRGetScreenResources(m_display, root);
   if (!resources || resources->noutput < 1) return false;
+  // Offered already (by an earlier test on this server).
+  for (int i = 0; i < resources->nmode; ++i) {
+    if (int(resources->modes[i].width) == width && int(resources->modes[i].height) == height) {
+      XRRFreeScreenResources(resources);
+      return true;
+    }
+  }
   std::string name = std::to_string(width) + "x" + std::to_string(height) + "_test";
   XRRModeInfo mode;
   std::memset(&mode, 0, sizeof mode);

@@ -1,12 +1,7 @@
 #include "xvfb_environment.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QWidget>
 #include <QWindow>
@@ -19,60 +14,48 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
-
-extern char** environ;
+#include "support/test_process.h"
+#include "support/x_display.h"
 
 namespace {
 
 std::string g_displayName;
 
-// What the program writes to its standard output is not the test's.
-pid_t Spawn(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
-}
-
 class XvfbToolkit : public ::testing::Environment {
  public:
   void SetUp() override {
-    int fds[2];
-    ASSERT_EQ(0, pipe(fds));
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    // The server writes its display number to the inherited end once it accepts connections.
-    m_server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                      "-nolisten", "tcp"});
-    close(fds[1]);
-    ASSERT_GT(m_server, 0) << "Xvfb could not be started";
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
-    g_displayName = ":" + number;
+    // A child run of this program on its parent's server (see RunChildOnTestDisplay).
+    if (const char* display = getenv("QEL_TEST_DISPLAY")) {
+      g_displayName = display;
+      StartToolkit();
+      if (const char* child = getenv("QEL_TEST_CHILD")) {
+        // As the player ends: the toolkit goes as main returns, then the process's own ends run.
+        int result = RunChild(child);
+        m_toolkit.reset();
+        std::exit(result);
+      }
+      return;
+    }
+    m_server = std::make_unique<CXvfbServer>();
+    g_displayName = m_server->Display();
+    StartToolkit();
+  }
+
+  void StartToolkit() {
     ::setenv("DISPLAY", g_displayName.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     static char name[] = "test_platform_window_xvfb";
     char* argv[] = {name, nullptr};
     m_toolkit = std::make_unique<CToolkitApplication>(1, argv);
   }
+
   void TearDown() override {
     m_toolkit.reset();
-    if (m_server > 0) {
-      kill(m_server, SIGTERM);
-      waitpid(m_server, nullptr, 0);
-    }
+    m_server.reset();
   }
 
  private:
-  pid_t m_server = -1;
+  std::unique_ptr<CXvfbServer> m_server;
   std::unique_ptr<CToolkitApplication> m_toolkit;
 };
 
@@ -81,18 +64,23 @@ class XvfbToolkit : public ::testing::Environment {
 
 }  // namespace
 
-// The session bus library that the toolkit's xcb platform loads keeps a buffer until exit.
+// The session bus library that the toolkit's xcb platform loads keeps a buffer until exit; this
+// process runs that platform itself, also when ctest starts it without the suppression file.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
-const std::string& TestDisplayName() { return g_displayName; }
-
 int RunOnTestDisplay(const std::vector<std::string>& argv) {
-  pid_t pid = Spawn(argv);
-  if (pid <= 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int exitCode = -1;
+  RunTool(argv, {"DISPLAY=" + g_displayName}, &exitCode);
+  return exitCode;
 }
+
+int RunChildOnTestDisplay(const std::string& what) {
+  CTestProcess child("/proc/self/exe", {}, {"QEL_TEST_DISPLAY=" + g_displayName, "QEL_TEST_CHILD=" + what});
+  if (!child.WaitForExit(60000)) return -1;
+  return child.ExitCode();
+}
+
+const std::string& TestDisplayName() { return g_displayName; }
 
 void ShowAndWaitForExposure(CWnd& wnd) {
   wnd.ShowWindow(SW_SHOW);
