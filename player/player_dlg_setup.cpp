@@ -79,20 +79,18 @@ void CPlayerDlg::SizeToPage(const CWnd* insertAfter, UINT flags) {
 }
 
 void CPlayerDlg::PlaceWindow() {
-  RECT window;
-  GetWindowRect(&window);
-  const int centreX = (m_cxScreen - window.Width()) / 2;
-  const int centreY = (m_cyScreen - window.Height()) / 2;
-  if (!m_bRememberPosition) {
-    MoveWindowTo(centreX, centreY);
+  if (m_bRememberPosition) {
+    const int x = theApp.GetProfileInt(m_strProfileSection, "X", -1);
+    const int y = theApp.GetProfileInt(m_strProfileSection, "Y", -1);
+    if (x < 0 || y < 0)
+      CenterWindow();
+    else
+      MoveWindowTo(x, y);
     return;
   }
-  const int x = theApp.GetProfileInt(m_strProfileSection, "X", -1);
-  const int y = theApp.GetProfileInt(m_strProfileSection, "Y", -1);
-  if (x < 0 || y < 0)
-    MoveWindowTo(centreX, centreY);
-  else
-    MoveWindowTo(x, y);
+  RECT window;
+  GetWindowRect(&window);
+  MoveWindowTo((m_cxScreen - window.Width()) / 2, (m_cyScreen - window.Height()) / 2);
 }
 
 void CPlayerDlg::MoveWindowTo(int x, int y) {
