@@ -110,6 +110,9 @@ unsigned long CXvfbServer::FindWindow(pid_t pid, int timeoutMs) const {
         return std::stoul(line);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   } while (std::chrono::steady_clock::now() < end);
+  // A window that never came is easier to explain when we know whether the server was still there.
+  if (!m_server->Running())
+    std::fprintf(stderr, "the X server on %s has ended: %s\n", m_display.c_str(), m_server->Output().c_str());
   return 0;
 }
 
