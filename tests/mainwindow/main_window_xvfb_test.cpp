@@ -14,6 +14,7 @@
 #include "platform/profile_store.h"
 #include "support/document_writer.h"
 #include "support/object_record_writer.h"
+#include "support/player_on_x_test.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
@@ -27,24 +28,8 @@ constexpr int kWindowTimeoutMs = 20000;
 constexpr COLORREF kPageColour = RGB(30, 160, 220);
 constexpr COLORREF kNoPixel = 0xFFFFFFFF;
 
-class MainWindowOnX : public testing::Test {
+class MainWindowOnX : public CPlayerOnXTest {
  protected:
-  static void SetUpTestSuite() { s_server = new CXvfbServer(); }
-  static void TearDownTestSuite() {
-    delete s_server;
-    s_server = nullptr;
-  }
-
-  std::vector<std::string> Environment() const {
-    std::vector<std::string> env = s_server->Environment();
-    env.push_back("TMPDIR=" + m_temp.Path());
-    env.push_back("XDG_CONFIG_HOME=" + m_temp.File("config"));
-    env.push_back("QELPLAYER_MESSAGE_LOG=" + m_temp.File("messages.log"));
-    return env;
-  }
-  std::string ProfileFile() const { return m_temp.File("config") + "/Brightquill/Qel Player 4.9.8.ini"; }
-  std::string Embedded(const std::string& name) const { return m_temp.Path() + "/QELPlayer/" + name; }
-
   // xdotool's "--shell" answer as names and values.
   std::map<std::string, std::string> Xdotool(const std::vector<std::string>& args) const {
     std::vector<std::string> argv = {"xdotool"};
@@ -90,13 +75,7 @@ class MainWindowOnX : public testing::Test {
       return ScreenPixel(at.x + x, at.y + y) == kPageColour;
     });
   }
-
-  static CXvfbServer* s_server;
-  CTestFolder m_folder;
-  CTestFolder m_temp;
 };
-
-CXvfbServer* MainWindowOnX::s_server = nullptr;
 
 COLORREF PixelAt(const std::vector<uint8_t>& pixels, int width, int x, int y) {
   size_t i = (static_cast<size_t>(y) * width + x) * 3;

@@ -8,6 +8,7 @@
 #include "support/document_writer.h"
 #include "support/message_log.h"
 #include "support/standalone_copy.h"
+#include "support/player_on_x_test.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
 
@@ -17,35 +18,7 @@ namespace {
 
 constexpr int kWindowTimeoutMs = 20000;
 
-class StandaloneWindow : public testing::Test {
- protected:
-  static void SetUpTestSuite() { s_server = new CXvfbServer(); }
-  static void TearDownTestSuite() {
-    delete s_server;
-    s_server = nullptr;
-  }
-
-  // The environment of a player copy: the test's display, a private temporary folder (so that
-  // "<Embedded>" is the test's own) and the message log.
-  std::vector<std::string> Environment() const {
-    std::vector<std::string> env = s_server->Environment();
-    env.push_back("TMPDIR=" + m_temp.Path());
-    env.push_back("QELPLAYER_MESSAGE_LOG=" + m_temp.File("messages.log"));
-    return env;
-  }
-  std::string Embedded(const std::string& name) const { return m_temp.Path() + "/QELPlayer/" + name; }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const TestMessage& m : ReadMessageLog(m_temp.File("messages.log"))) texts.push_back(m.text);
-    return texts;
-  }
-
-  static CXvfbServer* s_server;
-  CTestFolder m_folder;
-  CTestFolder m_temp;
-};
-
-CXvfbServer* StandaloneWindow::s_server = nullptr;
+using StandaloneWindow = CPlayerOnXTest;
 
 TestDocument Coloured(const std::string& title, uint32_t cx, uint32_t cy, COLORREF colour) {
   TestDocument doc = TestDocument::Simple(title, cx, cy, colour);
