@@ -4,14 +4,14 @@
 #include <cstring>
 #include <vector>
 
+#include "memcpy_baseline.h"
 #include "document/dib_section.h"
 #include "platform/drawing/dc.h"
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr size_t kBytes = size_t(kWidth) * kHeight * 4;
+constexpr int kWidth = kSurfaceWidth;
+constexpr int kHeight = kSurfaceHeight;
 
 struct Surface {
   CDC dc;
@@ -23,16 +23,6 @@ struct Surface {
   }
 };
 
-void BM_Memcpy(benchmark::State& state) {
-  std::vector<char> from(kBytes, 1), to(kBytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
-}
-BENCHMARK(BM_Memcpy);
 
 void BM_FillRect(benchmark::State& state) {
   Surface s;
@@ -41,7 +31,7 @@ void BM_FillRect(benchmark::State& state) {
     s.dc.FillRect({0, 0, kWidth, kHeight}, brush);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kSurfaceBytes));
 }
 BENCHMARK(BM_FillRect);
 
@@ -52,7 +42,7 @@ void BM_BitBlt(benchmark::State& state) {
     to.dc.BitBlt(0, 0, kWidth, kHeight, &from.dc, 0, 0, SRCCOPY);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kSurfaceBytes));
 }
 BENCHMARK(BM_BitBlt);
 
@@ -68,7 +58,7 @@ void BM_CrossFade(benchmark::State& state) {
     weight = (weight + 17) & 0xFF;
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kSurfaceBytes));
 }
 BENCHMARK(BM_CrossFade);
 

@@ -2,9 +2,9 @@
 // colour and a picture of the page's size) against a memcpy of the page's bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
+#include "memcpy_baseline.h"
 #include "platform/archive.h"
 #include "platform/drawing/dc.h"
 #include "player/player_dlg.h"
@@ -12,20 +12,9 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr size_t kBytes = size_t(kWidth) * kHeight * 4;
+constexpr int kWidth = kSurfaceWidth;
+constexpr int kHeight = kSurfaceHeight;
 
-void BM_Memcpy(benchmark::State& state) {
-  std::vector<char> from(kBytes, 1), to(kBytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
-}
-BENCHMARK(BM_Memcpy);
 
 void DrawPageOf(benchmark::State& state, bool picture) {
   TestDocument doc = TestDocument::Simple("Bench", kWidth, kHeight, RGB(10, 20, 30));
@@ -49,7 +38,7 @@ void DrawPageOf(benchmark::State& state, bool picture) {
   }
   if (window.GetPixel(kWidth / 2, kHeight / 2) != (picture ? RGB(200, 100, 50) : RGB(10, 20, 30)))
     state.SkipWithError("the page was not drawn");
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kSurfaceBytes));
 }
 
 void BM_DrawPageColour(benchmark::State& state) { DrawPageOf(state, false); }

@@ -8,6 +8,7 @@
 
 #include "platform/window_qt.h"
 #include "recording_window.h"
+#include "support/window_exposure.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ class PaintingWindow : public RecordingWindow {
 QRgb ScreenPixel(CWnd& wnd, int x, int y) {
   QWidget* w = WindowWidget(wnd);
   return w->screen()->grabWindow(w->winId()).toImage().pixel(x, y);
-}
-
-void ShowAndWaitForExposure(CWnd& wnd) {
-  wnd.ShowWindow(SW_SHOW);
-  QWindow* handle = WindowWidget(wnd)->windowHandle();
-  ASSERT_TRUE(handle);
-  for (int i = 0; i < 1000 && !handle->isExposed(); ++i) PumpWaitingMessages();
-  ASSERT_TRUE(handle->isExposed());
-  PumpWaitingMessages();
 }
 
 }  // namespace

@@ -8,16 +8,9 @@
 #include "platform/window.h"
 #include "platform/window_qt.h"
 #include "support/toolkit_environment.h"
+#include "support/window_exposure.h"
 
 namespace {
-
-void ShowAndWaitForExposure(CWnd& wnd) {
-  wnd.ShowWindow(SW_SHOW);
-  QWindow* handle = WindowWidget(wnd)->windowHandle();
-  ASSERT_TRUE(handle);
-  for (int i = 0; i < 1000 && !handle->isExposed(); ++i) PumpWaitingMessages();
-  ASSERT_TRUE(handle->isExposed());
-}
 
 // The main window's sizing: the page, plus the frame when there is a caption.
 void SizeToPage(CWnd& wnd, int cxPage, int cyPage) {

@@ -11,6 +11,7 @@
 #include "platform/window_qt.h"
 #include "x_client.h"
 #include "xvfb_environment.h"
+#include "support/window_exposure.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/window.h"
 #include "platform/window_qt.h"
 #include "xvfb_environment.h"
+#include "support/window_exposure.h"
 
 namespace {
 

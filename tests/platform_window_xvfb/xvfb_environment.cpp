@@ -3,17 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <QWidget>
-#include <QWindow>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/message_loop.h"
-#include "platform/window.h"
-#include "platform/window_qt.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
 
@@ -82,13 +75,3 @@ int RunChildOnTestDisplay(const std::string& what) {
 
 const std::string& TestDisplayName() { return g_displayName; }
 
-void ShowAndWaitForExposure(CWnd& wnd) {
-  wnd.ShowWindow(SW_SHOW);
-  QWindow* handle = WindowWidget(wnd)->windowHandle();
-  ASSERT_TRUE(handle);
-  for (int i = 0; i < 2000 && !handle->isExposed(); ++i) {
-    PumpWaitingMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(handle->isExposed());
-}

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class CWnd;
-
 // ":N" of the running server.
 const std::string& TestDisplayName();
 // Runs a program of the test (argument vector, no shell) against the server; its exit status.
@@ -16,5 +14,3 @@ int RunChildOnTestDisplay(const std::string& what);
 // Defined by the tests that use RunChildOnTestDisplay.
 int RunChild(const std::string& what);
 
-// Shows the window and waits until the server has mapped it.
-void ShowAndWaitForExposure(CWnd& wnd);
