@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objects/edit_field.h"
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
@@ -36,6 +37,8 @@ BOOL CPlayerApp::InitInstance() {
   m_strAppName = FileNamePart(exePath);
   SetRegistryKey("Brightquill");
   m_pszProfileName = "Qel Player 4.9.8";
+
+  InstallEditFieldFactory();
 
   CPlayerDlg dlg;
   m_pMainWnd = &dlg;
