@@ -1,7 +1,6 @@
 #include "platform/display_mode.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <mutex>
 #include <string>
 
@@ -101,12 +100,3 @@ LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags) {
   return g_changer.Change(*mode, flags);
 }
 
-int GetSystemMetrics(int index) {
-  QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-  if (!screen) return 0;
-  switch (index) {
-    case SM_CXSCREEN: return screen->geometry().width();
-    case SM_CYSCREEN: return screen->geometry().height();
-    default: return 0;
-  }
-}
