@@ -3,6 +3,7 @@
 
 #include "document/page_object_types.h"
 #include "tests/object_drawing/page_fixture.h"
+#include "tests/support/null_object_parts.h"
 
 namespace {
 
@@ -85,13 +86,11 @@ TEST(Pictures, FrameFillKeyAndBlend) {
 
 namespace {
 
-class FakeVideo : public CVideoPart {
+class FakeVideo : public NullVideo {
  public:
   FakeVideo(int state, BOOL control) : m_state(state), m_control(control) {}
-  void Close() override {}
   int GetState() const override { return m_state; }
   BOOL HasMediaControl() const override { return m_control; }
-  SIZE GetVideoSize() const override { return SIZE{320, 240}; }
 
  private:
   int m_state;
