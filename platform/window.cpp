@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "platform/font_resources.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/text_codec.h"
@@ -178,6 +179,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
   if (message == WM_CLOSE) DestroyWindow();
+  // Text is drawn anew in the faces of the changed font set.
+  if (message == WM_FONTCHANGE) Invalidate();
   return 0;
 }
 
