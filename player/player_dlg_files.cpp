@@ -5,6 +5,7 @@
 #include "objects/folder_dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/file_system.h"
+#include "platform/message_box.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
 

@@ -16,7 +16,7 @@ struct FakeCpu {
   uint32_t leaf1eax = 0;
   bool tsc = false;
   uint32_t highestExtended = 0;  // 0x8000000n
-  std::string brand;             // 48 characters at most
+  std::string brand = {};        // 48 characters at most
 
   CpuidSource Source() const {
     return [cpu = *this](uint32_t leaf, CpuidRegisters& r) {
