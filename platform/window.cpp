@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -143,6 +144,8 @@ CWnd::~CWnd() {
 
 bool CWnd::Create(CWnd* parent, const RECT& rect) {
   if (IsWindow() || (parent && !parent->IsWindow())) return false;
+  // A process without a user interface makes no windows.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
   m_parent = parent;
   m_impl->m_widget = new CWndWidget(m_impl.get(), parent ? parent->m_impl->m_widget : nullptr);
   m_impl->m_widget->setGeometry(ToQRect(rect));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/page_manager.h"
+#include "objects/bubble.h"
 #include "platform/dialog.h"
 #include "platform/drawing/region.h"
 #include "platform/kiosk_mode.h"
@@ -17,6 +18,8 @@
 #include "script/expr_evaluator.h"
 
 class CArchive;
+class CBackdrop;
+class CCpuInfo;
 class CBackdropWindow;
 class CDC;
 class CMainWindowModules;
@@ -100,6 +103,12 @@ class CPlayerDlg : public CDialog {
   void RemoveInstalledFonts();
   // The text of a file up to its first zero byte; "" when it cannot be read or is too large.
   std::string ReadTextFile(const std::string& path);
+
+  // The processor, identified and its clock measured once, at the first question.
+  const CCpuInfo& GetCpuInfo();
+  // Whether the project shows minimised: its backdrop window's state when it has one, else the
+  // main window's.
+  bool IsProjectMinimized() const;
 
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script);
@@ -190,6 +199,8 @@ class CPlayerDlg : public CDialog {
   std::string m_strPendingPage;
   std::vector<std::string> m_songList;
   int m_nSongListIndex = 0;
+  CBubble m_wndBubble;
+  std::unique_ptr<CCpuInfo> m_cpuInfo;
   CCmdLineArgs m_args;
   std::unique_ptr<CWindowPosRequest> m_pPendingWindowPos;
   std::string m_strAppFileName;
@@ -238,4 +249,8 @@ class CPlayerDlg : public CDialog {
 
   CInstanceMutex m_instanceMutex;
   void ReadTopLevelRecord(CArchive& ar);
+  // The backdrop window the document asks for, made once, with the document's colour, picture
+  // mode and picture (read here when the document has one).
+  void ShowBackdrop(CArchive& ar, BOOL withPicture);
+  std::unique_ptr<CBackdrop> m_backdrop;
 };
