@@ -28,6 +28,8 @@ class CWndWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
   }
+  // A child goes with its parent's widget: its window no longer exists.
+  ~CWndWidget() override;
   void Detach() { m_impl = nullptr; }
   int m_eventDepth = 0;
 
@@ -95,6 +97,12 @@ class CWndImpl {
   QRegion m_invalid;  // what InvalidateRect asked for and no paint has covered yet
   bool m_erase = true;
 };
+
+CWndWidget::~CWndWidget() {
+  if (!m_impl) return;
+  ForgetWindow(m_impl->m_owner);
+  m_impl->m_widget = nullptr;
+}
 
 bool CWndWidget::event(QEvent* e) {
   if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);  // deletes this
