@@ -7,6 +7,7 @@
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
 #include "player/player_app.h"
+#include "player/tts_engine.h"
 
 bool g_bWaitAborted = false;
 
@@ -18,6 +19,7 @@ CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
 CPlayerDlg::~CPlayerDlg() {
   delete m_pImageViewer;
   RestoreDisplayMode();
+  if (m_bComInitialized) ReleaseSpeechEngine();
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
 }
 
