@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objects/edit_field.h"
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
@@ -37,6 +38,8 @@ BOOL CPlayerApp::InitInstance() {
   SetRegistryKey("Brightquill");
   m_pszProfileName = "Qel Player 4.9.8";
 
+  InstallEditFieldFactory();
+
   CPlayerDlg dlg;
   m_pMainWnd = &dlg;
   dlg.m_args.Parse(m_lpCmdLine);
@@ -52,10 +55,19 @@ BOOL CPlayerApp::InitInstance() {
   }
   dlg.m_bLoading = 1;
   dlg.m_bQuiet = 1;
-  // A request to end (SIGTERM, SIGINT, SIGHUP) ends the player as "Exit" does.
-  InstallTerminationRequestHandler([&dlg](int) { dlg.OnOK(); });
+  // A request to end (SIGTERM, SIGINT, SIGHUP) ends the player as "Exit" does. One that comes
+  // while the document is read (a message box may be open then) ends it once the read is over.
+  bool endRequested = false;
+  InstallTerminationRequestHandler([&dlg, &endRequested](int) {
+    if (dlg.m_bLoading)
+      endRequested = true;
+    else
+      dlg.OnOK();
+  });
   BOOL loaded = dlg.LoadStandalone(exePath, dlg.m_strCmdLineDocument);
-  if (!dlg.m_bNewWindow && dlg.m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) {
+  if (endRequested) {
+    // Ended on request before the window opened: nothing more to do.
+  } else if (!dlg.m_bNewWindow && dlg.m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) {
     if (!dlg.HandOverToRunningInstance(m_strAppName, m_arguments)) m_nExitCode = 1;
   } else if (loaded) {
     dlg.m_bLoading = 0;

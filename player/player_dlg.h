@@ -73,6 +73,16 @@ class CPlayerDlg : public CDialog {
   // without a backdrop window.
   BOOL LoadBackdropImage(const std::string& path);
 
+  // The one lookup of objects by name for scripts and system variables: "Btn[i]" names Btn3 when
+  // i is 3 (an index of a variable or a number, truncated), then "Master Layer::" and "Master
+  // Page::" names, "CBK_" names on the master layer, the master page and the current page,
+  // "page::object" ignoring case, else the current page. evaluateIndex false keeps brackets as
+  // written.
+  CPageObject* FindObjectByName(const std::string& name, bool evaluateIndex = true);
+  // A text holding "$" after its first character that, trimmed, names a string variable becomes
+  // that variable's text; anything else comes back as it was.
+  std::string ResolveArgument(const std::string& text) const;
+
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script);
   // Every running script stops at its next line and every wait ends.

@@ -1,0 +1,37 @@
+#include "player/player_modules.h"
+
+#include "player/player_dlg.h"
+
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg) {}
+
+CPlayerModules::~CPlayerModules() = default;
+
+// Each concern forwards to its own class; a concern whose class is not in yet does nothing.
+
+CScriptHost* CPlayerModules::ScriptHost() { return nullptr; }
+
+BOOL CPlayerModules::RunScript(CScript&) { return FALSE; }
+
+void CPlayerModules::DrawPages(CDC&, BOOL) {}
+
+// There is no plug-in host: no PlugIn object gets a library.
+void CPlayerModules::InitPlugins() {}
+
+void CPlayerModules::RefreshPageState() {}
+
+void CPlayerModules::StartPageScript(UINT) {}
+
+void CPlayerModules::ClosePage(CPage&) {}
+
+void CPlayerModules::ShowObject(CPage&, CPageObject&) {}
+
+// There are no page transitions: a page change repaints the window whole.
+bool CPlayerModules::IsTransitionRunning() { return false; }
+
+void CPlayerModules::UpdateDateTimeVariables() {}
+
+void CPlayerModules::ApplyCommandLine() {}
+
+std::string CPlayerModules::ExpandPath(const std::string& text) { return text; }
+
+void CPlayerModules::RemoveInstalledFonts() {}

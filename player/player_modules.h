@@ -1,0 +1,37 @@
+// The main window's modules as one object: each method goes to the class of its concern (page
+// drawing, page display, the script engine, the system variables, the fonts that scripts installed,
+// page transitions). The application installs it on the main window with CPlayerDlg::SetModules.
+#pragma once
+#include <string>
+
+#include "player/main_window_modules.h"
+
+class CPlayerDlg;
+
+class CPlayerModules : public CMainWindowModules {
+ public:
+  explicit CPlayerModules(CPlayerDlg& dlg);
+  ~CPlayerModules() override;
+  CPlayerModules(const CPlayerModules&) = delete;
+  CPlayerModules& operator=(const CPlayerModules&) = delete;
+
+  CScriptHost* ScriptHost() override;
+  BOOL RunScript(CScript& script) override;
+
+  void DrawPages(CDC& dc, BOOL noBackground) override;
+  void InitPlugins() override;
+  void RefreshPageState() override;
+  void StartPageScript(UINT delayMs) override;
+  void ClosePage(CPage& page) override;
+  void ShowObject(CPage& page, CPageObject& object) override;
+  bool IsTransitionRunning() override;
+
+  void UpdateDateTimeVariables() override;
+  void ApplyCommandLine() override;
+  std::string ExpandPath(const std::string& text) override;
+
+  void RemoveInstalledFonts() override;
+
+ private:
+  CPlayerDlg& m_dlg;
+};
