@@ -203,3 +203,7 @@ const std::vector<BYTE>& CGifDecoder::FrameDib(int frame) const {
   static const std::vector<BYTE> kNoFrame;
   return frame >= 0 && size_t(frame) < m_frames.size() ? m_frames[size_t(frame)] : kNoFrame;
 }
+
+void InstallGifDecoderFactory() {
+  SetGifDecoderFactory([]() -> std::unique_ptr<CGifDecoderPart> { return std::make_unique<CGifDecoder>(); });
+}

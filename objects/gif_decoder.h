@@ -56,3 +56,6 @@ class CGifDecoder : public CGifDecoderPart {
   BOOL m_bUseOwnKey = 1;
   std::vector<BYTE> m_data;  // the stored block, as loaded
 };
+
+// Objects with a GIF block get this decoder.
+void InstallGifDecoderFactory();

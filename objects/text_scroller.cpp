@@ -156,3 +156,7 @@ int CTextScroller::LineAt(int y) {
   const double perLine = double(track) / std::max(1, m_nTotalLines);
   return std::max(0, static_cast<int>((y - kBarWidth) / perLine));
 }
+
+void InstallTextScrollerFactory() {
+  SetTextScrollerFactory([]() -> std::unique_ptr<CTextScrollerPart> { return std::make_unique<CTextScroller>(); });
+}

@@ -56,3 +56,6 @@ class CTextScroller : public CTextScrollerPart {
   int m_nWidth = 0;
   int m_nHeight = 0;
 };
+
+// Paragraph objects get this layout.
+void InstallTextScrollerFactory();

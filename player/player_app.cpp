@@ -3,6 +3,9 @@
 #include <string>
 
 #include "objects/edit_field.h"
+#include "objects/gif_decoder.h"
+#include "objects/metafile_player.h"
+#include "objects/text_scroller.h"
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
@@ -39,6 +42,9 @@ BOOL CPlayerApp::InitInstance() {
   m_pszProfileName = "Qel Player 4.9.8";
 
   InstallEditFieldFactory();
+  InstallGifDecoderFactory();
+  InstallMetaFileFactory();
+  InstallTextScrollerFactory();
 
   CPlayerDlg dlg;
   m_pMainWnd = &dlg;

@@ -77,6 +77,8 @@ class CDC {
   BOOL Ellipse(int left, int top, int right, int bottom);
   BOOL Ellipse(const RECT& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
   BOOL Polygon(const POINT* points, int count);
+  // Closed polygons of counts[k] points each, filled together by the fill mode, each outlined.
+  BOOL PolyPolygon(const POINT* points, const int* counts, int polygons);
   void FillRect(const RECT& rect, const CBrush& brush);
   void FillSolidRect(const RECT& rect, COLORREF color);
   void FrameRect(const RECT& rect, const CBrush& brush);

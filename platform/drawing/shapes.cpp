@@ -100,22 +100,33 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 }
 
 BOOL CDC::Polygon(const POINT* points, int count) {
+  if (count < 2) return FALSE;
+  return PolyPolygon(points, &count, 1);
+}
+
+BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygons) {
   DcImpl& d = *m_impl;
   QImage* image = d.Target();
-  if (!image || !points || count < 2) return FALSE;
-  std::vector<POINT> dev(points, points + count);
+  if (!image || !points || !counts || polygons < 1) return FALSE;
+  int total = 0;
+  for (int k = 0; k < polygons; ++k) {
+    if (counts[k] < 2) return FALSE;
+    total += counts[k];
+  }
+  std::vector<POINT> dev(points, points + total);
   for (POINT& p : dev) p = d.ToDevice(p);
   PixelWriter w(*image, d.DeviceClip());
   RECT bounds = d.ClipBounds();
   if (!d.st.brush.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.brush.Color());
-    RasterPolygon(dev.data(), count, d.st.polyFillMode == WINDING, bounds,
-                  [&](int y, int x0, int x1) { w.Span(y, x0, x1, pixel); });
+    RasterPolyPolygon(dev.data(), counts, polygons, d.st.polyFillMode == WINDING, bounds,
+                      [&](int y, int x0, int x1) { w.Span(y, x0, x1, pixel); });
   }
   if (!d.st.pen.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.pen.Color());
-    for (int i = 0; i < count; ++i)
-      RasterLine(dev[i], dev[(i + 1) % count], bounds, [&](int x, int y) { w.Pixel(x, y, pixel); });
+    for (int k = 0, first = 0; k < polygons; first += counts[k], ++k)
+      for (int i = 0; i < counts[k]; ++i)
+        RasterLine(dev[first + i], dev[first + (i + 1) % counts[k]], bounds, [&](int x, int y) { w.Pixel(x, y, pixel); });
   }
   return TRUE;
 }
