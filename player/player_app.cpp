@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/page_object.h"
 #include "objects/edit_field.h"
 #include "objects/gif_decoder.h"
 #include "objects/metafile_player.h"
@@ -10,6 +11,7 @@
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
 #include "player/player_dlg.h"
+#include "player/player_modules.h"
 #include "player/system_folders.h"
 
 CPlayerApp theApp;
@@ -45,9 +47,14 @@ BOOL CPlayerApp::InitInstance() {
   InstallGifDecoderFactory();
   InstallMetaFileFactory();
   InstallTextScrollerFactory();
+  // Pictures of records that ask for it are fitted to their frames as they are read.
+  SetFitImageToFrameHandler(FitPictureToFrame);
 
   CPlayerDlg dlg;
   m_pMainWnd = &dlg;
+  CPlayerModules modules(dlg);
+  dlg.SetModules(&modules);
+  SetObjectPathExpander([&modules](const std::string& text) { return modules.ExpandPath(text); });
   dlg.m_args.Parse(m_lpCmdLine);
   dlg.m_strCmdLineDocument = dlg.m_args.GetCount() > 0 ? dlg.m_args.GetAt(0) : "";
   if (dlg.m_args.GetCount() > 1) {
@@ -83,6 +90,8 @@ BOOL CPlayerApp::InitInstance() {
     m_nExitCode = 1;  // no document could be read: the program ends without a window
   }
   RemoveTerminationRequestHandler();
+  SetObjectPathExpander(nullptr);
+  dlg.SetModules(nullptr);
   m_pMainWnd = nullptr;
   return FALSE;
 }

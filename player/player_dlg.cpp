@@ -19,6 +19,10 @@ CPlayerDlg::~CPlayerDlg() {
 
 BOOL CPlayerDlg::RunScript(CScript& script) { return m_pModules ? m_pModules->RunScript(script) : FALSE; }
 
+std::string CPlayerDlg::ExpandPath(const std::string& text) {
+  return m_pModules ? m_pModules->ExpandPath(text) : text;
+}
+
 void CPlayerDlg::StopAllScripts() {
   g_bWaitAborted = true;
   m_pCurrentScript = nullptr;

@@ -85,6 +85,8 @@ class CPlayerDlg : public CDialog {
 
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script);
+  // The path macros of a text, through the installed modules; without them the text as it is.
+  std::string ExpandPath(const std::string& text);
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts();
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
