@@ -1,6 +1,7 @@
 #include "platform/display_mode.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <mutex>
 #include <string>
 
@@ -99,4 +100,3 @@ LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags) {
   if (!mode) return g_changer.Restore();
   return g_changer.Change(*mode, flags);
 }
-

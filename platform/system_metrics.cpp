@@ -3,20 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
-int ScreenSize(bool width) {
-  QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-  if (!screen) return 0;
-  return width ? screen->geometry().width() : screen->geometry().height();
-}
-
-}  // namespace
-
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: return ScreenSize(true);
-    case SM_CYSCREEN: return ScreenSize(false);
+    case SM_CXSCREEN:
+    case SM_CYSCREEN: {
+      QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+      if (!screen) return 0;
+      return index == SM_CXSCREEN ? screen->geometry().width() : screen->geometry().height();
+    }
+    case SM_CYMENU: return 19;
     case SM_CXEDGE:
     case SM_CYEDGE: return 2;
     case SM_CXFRAME:

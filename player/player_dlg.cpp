@@ -1,9 +1,13 @@
 #include "player/player_dlg.h"
 
+#include "objects/cpu_info.h"
+#include "objects/view_image_dlg.h"
+#include "player/backdrop.h"
 #include "player/backdrop_window.h"
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
 #include "player/player_app.h"
+#include "player/tts_engine.h"
 
 bool g_bWaitAborted = false;
 
@@ -13,7 +17,9 @@ CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
 }
 
 CPlayerDlg::~CPlayerDlg() {
+  delete m_pImageViewer;
   RestoreDisplayMode();
+  if (m_bComInitialized) ReleaseSpeechEngine();
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
 }
 
