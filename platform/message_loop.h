@@ -52,6 +52,14 @@ bool TakeQuitMessage(int& exitCode);
 // sockets, posted messages, due timers). False when a quit message is posted.
 bool PumpWaitingMessages();
 
+// Blocks until an event or message arrives or ms have passed, whichever comes first; returns at
+// once when something is waiting. With the manual clock, time moves on to the next due timer or
+// the end of the span instead.
+void WaitForMessages(DWORD ms);
+
+// Milliseconds of the monotonic clock (the manual clock in unit tests), cut to 32 bits: it wraps.
+DWORD GetTickCount();
+
 // The same number for the same name (letter case ignored), 0xC000 and above.
 UINT RegisterWindowMessage(std::string_view name);
 

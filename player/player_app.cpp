@@ -6,6 +6,7 @@
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
 #include "player/player_dlg.h"
+#include "player/player_modules.h"
 #include "player/system_folders.h"
 
 CPlayerApp theApp;
@@ -38,6 +39,8 @@ BOOL CPlayerApp::InitInstance() {
   m_pszProfileName = "Qel Player 4.9.8";
 
   CPlayerDlg dlg;
+  CPlayerModules modules(dlg);
+  dlg.SetModules(&modules);
   m_pMainWnd = &dlg;
   dlg.m_args.Parse(m_lpCmdLine);
   dlg.m_strCmdLineDocument = dlg.m_args.GetCount() > 0 ? dlg.m_args.GetAt(0) : "";
@@ -65,6 +68,7 @@ BOOL CPlayerApp::InitInstance() {
     m_nExitCode = 1;  // no document could be read: the program ends without a window
   }
   RemoveTerminationRequestHandler();
+  dlg.SetModules(nullptr);
   m_pMainWnd = nullptr;
   return FALSE;
 }

@@ -7,8 +7,9 @@
 
 bool g_bWaitAborted = false;
 
-CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
+CPlayerDlg::CPlayerDlg() : CScriptWindow(theApp.m_strEmbeddedDir) {
   m_pages.m_pOwner = this;
+  m_pages.m_pHost = &m_pageHost;
   LoadBuiltInCursors();
 }
 
@@ -19,8 +20,13 @@ CPlayerDlg::~CPlayerDlg() {
 
 BOOL CPlayerDlg::RunScript(CScript& script) { return m_pModules ? m_pModules->RunScript(script) : FALSE; }
 
-void CPlayerDlg::StopAllScripts() {
+void CPlayerDlg::AbortAllWaits() {
   g_bWaitAborted = true;
+  AbortWaits();
+}
+
+void CPlayerDlg::StopAllScripts() {
+  AbortAllWaits();
   m_pCurrentScript = nullptr;
   m_bAbortScripts = 1;
 }
