@@ -10,6 +10,8 @@
 #include "script/script.h"
 
 class CArchive;
+class CDC;
+class CPageManager;
 
 class CPage {
  public:
@@ -28,6 +30,12 @@ class CPage {
   void FreeBackground();
   // The first object of the list with that name (both in lower case with ignoreCase), or none.
   CPageObject* FindObject(const std::string& name, bool ignoreCase) const;
+
+  // Drawing (page_draw.cpp) into the composing DC; pClipDC (pDC when null) decides what is
+  // visible. The background: the page's picture at its own size, or the first page's when the
+  // page takes that one. The objects: each one's Draw, in list order.
+  void DrawBackground(CDC* pDC, CPage* firstPage);
+  void DrawObjects(CDC* pDC, CDC* pClipDC, CPageManager* pManager);
 
   std::string m_strTransitionPlugin;
   int m_nTransition = 0;

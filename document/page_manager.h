@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 
 class CArchive;
+class CDC;
 class CPlayerDlg;
 
 class CPageManager {
@@ -47,6 +48,9 @@ class CPageManager {
     CPage* firstPage = nullptr;
   };
   BackgroundChoice PrepareDraw();
+  // Composes the current page (page_draw.cpp): its background unless noBackground, then the
+  // objects of the master page, the page and the master layer. pClipDC may be null.
+  void Draw(CDC* pDC, CDC* pClipDC, BOOL noBackground);
 
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";

@@ -13,7 +13,6 @@ LOGFONT MakeStartFont() {
 
 LOGFONT g_defaultFont = MakeStartFont();
 FitImageToFrameHandler g_fitImageToFrame = nullptr;
-GifDecoderFactory g_gifDecoderFactory = nullptr;
 
 }  // namespace
 
@@ -26,12 +25,6 @@ void SetDefaultObjectFont(const LOGFONT& font, const std::string& faceName) {
 LOGFONT DefaultObjectFont() { return g_defaultFont; }
 
 void SetFitImageToFrameHandler(FitImageToFrameHandler handler) { g_fitImageToFrame = handler; }
-
-void SetGifDecoderFactory(GifDecoderFactory factory) { g_gifDecoderFactory = factory; }
-
-std::unique_ptr<CGifDecoderPart> MakeGifDecoder() {
-  return g_gifDecoderFactory ? g_gifDecoderFactory() : nullptr;
-}
 
 CPageObject::CPageObject() : m_logFont(g_defaultFont) {}
 

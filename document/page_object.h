@@ -2,20 +2,26 @@
 // kind decides what the general members mean (see the type table in page_object_types.h).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/face_name.h"
 #include "document/object_parts.h"
+#include "platform/scroll_bar_window.h"
 #include "platform/win_types.h"
 #include "script/script.h"
 
 class CArchive;
+class CDC;
+class CRgn;
 
 // The fewest bytes an object record takes (a linked object of version 1 with empty strings), so
 // that a count of objects can be checked against the bytes that remain.
 constexpr uint64_t kMinObjectRecordBytes = 162;
+
+constexpr uint64_t kMaxMatrixCells = 1'000'000;
 
 // A picture: w x h pixels of three bytes, rows top-down without gaps; empty when absent.
 using CPicture = std::vector<BYTE>;
@@ -35,13 +41,117 @@ class CPageObject {
   // Tagged pixels into a picture; width and height may be replaced (JPEG).
   void ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive& ar);
 
+  // The cells of a Matrix (page_object_matrix.cpp): columns x rows bytes, each filled with the low
+  // byte of m_nParam4. The cells keep the columns and rows they were made for; below 1 or more than
+  // kMaxMatrixCells cells give none.
+  void MatrixAlloc(int columns, int rows);
+
   void CreateGifDecoder();
   void FreeImages();
   // Keeps a copy of the mask (picture 3) as picture 4, the mask before any transform.
   void SaveMask();
-  // Fits the picture to the frame after a record is read; done by the picture geometry module
-  // once it installs itself (SetFitImageToFrameHandler), nothing before.
+  // Fits the picture to the frame after a record is read, through the handler the player installs
+  // (SetFitImageToFrameHandler; FitPictureToFrame in page_object_transforms.cpp), nothing before.
   void FitImageToFrame();
+
+  // Drawing (page_object_draw*.cpp) into the page's composing DC; pClipDC (pDC when null) decides
+  // what is visible. Positions are m_rect moved by the draw offset (m_nDrawDx, m_nDrawDy).
+  void Draw(CDC* pDC, CDC* pClipDC);
+  void DrawTextButton(CDC* pDC);
+  void DrawParagraph(CDC* pDC);
+  void DrawEffectText(CDC* pDC);
+  void DrawPlainText(CDC* pDC);
+  void DrawVideoStill(CDC* pDC);
+  void DrawInput(CDC* pDC);
+  void DrawEffect(CDC* pDC);
+  void DrawPlugin(CDC* pDC);
+  void DrawRectangle(CDC* pDC);
+  void DrawEllipse(CDC* pDC);
+  void DrawMetafile(CDC* pDC);
+  void DrawPolygon(CDC* pDC);
+  void DrawLine(CDC* pDC);
+  void DrawImageButton(CDC* pDC);
+  void DrawMatrix(CDC* pDC);
+  void DrawBitmap(CDC* pDC);
+  void DrawAppPlaceholder(CDC* pDC);
+  void DrawGif(CDC* pDC);
+  // The shown picture at its natural size, scrolled and clipped to the frame: plainly, without its
+  // key colour, or blended with its opacity and mask.
+  void DrawImage(CDC* pDC);
+  void DrawImageKeyed(CDC* pDC);
+  void DrawImageBlended(CDC* pDC);
+  // Blends src (placed at x, y of dst) with opacity x mask / 255; the mask repeats over the source.
+  // FALSE without destination, source or mask (or one with a zero side), or when src is dst.
+  static BOOL BlendWithMask(BYTE* dst, int dstW, int dstH, const BYTE* src, int srcW, int srcH,
+                            const BYTE* mask, int maskW, int maskH, int x, int y, double opacity,
+                            COLORREF keyColour, BOOL keyed);
+  // The drawing rectangle: m_rect moved by the draw offset.
+  RECT DrawRect() const;
+
+  // Hit tests (page_object_hit_test.cpp), in page coordinates without the draw offset.
+  BOOL HitTest(int x, int y, int tolerance, BOOL refine);
+  BOOL HitTestImage(int x, int y) const;
+  BOOL HitTestOpaque(int x, int y) const;
+  BOOL HitTestMask(int x, int y) const;
+  BOOL HitTestPolygon(int x, int y) const;
+  // The picture sheet of a masked image button: the state's mask channel above 10.
+  BOOL MaskHitTest(int x, int y) const;
+
+  // Text (page_object_text_measure.cpp): the content's size in the object's font on the screen;
+  // Text and Input objects relaid out off screen, TRUE when their rectangle changed.
+  SIZE MeasureText();
+  BOOL RecalcTextBounds();
+
+  // Picture layout (page_object_picture_layout.cpp).
+  BOOL CanDragScroll() const { return !m_bStretch && !m_bCenter; }
+  BOOL IsCentered() const { return m_bCenter && !m_bStretch; }
+  BOOL IsAspectFitted() const { return m_bStretch && m_bStretchOption; }
+  BOOL NeedsScrollBars() const { return m_bScrollBars && !m_bLinked && !m_bStretch && !m_bCenter; }
+  BOOL HasScrollBars() const { return m_pHScrollBar || m_pVScrollBar; }
+  // The shown picture: the transformed one while m_nParam1 is 1 and it has pixels, else the loaded
+  // one; null without pixels.
+  const CPicture* ShownImage(int* width, int* height) const;
+  // The loaded picture's size, else the designed points' size, else (0, 0).
+  SIZE GetImageSize() const;
+  double GetAspectRatio() const;
+  void CenterImage();
+  void ScrollImageTo(int x, int y);
+
+  // Scroll-bar windows of a picture (page_object_scroll_bars.cpp), children of the main window.
+  // region: what objects above cover, in the main window's client coordinates; may be null.
+  void CreateScrollBars(const CRgn* region);
+  void DestroyScrollBars();
+  void PositionScrollBars();
+  void ClipScrollBars(const CRgn* region);
+  void OnHScroll(int code);
+  void OnVScroll(int code);
+
+  // Transforms (page_object_transforms.cpp) of Bitmap, HotSpot, Video, Polygon and polygon hot
+  // spot pictures about the rotation centre.
+  void SetImageSize(int width, int height);
+  void SetImageRect(int left, int top, int right, int bottom);
+  void ResetImageSize();
+  void RotateImageBy(double degrees);
+  void RotateImageTo(double degrees);
+  void ScaleImagePercent(int percent);
+  void SetRotationCenter(int x, int y);
+  struct RotatedSize {
+    RECT frame{};    // the new frame, in page coordinates
+    POINT source{};  // the centre in the scaled, unrotated picture
+    POINT dest{};    // the centre in the rotated picture
+  };
+  RotatedSize RotatedImageSize(int newWidth, int newHeight, double degrees) const;
+  void RebuildTransformedImage(int width, int height, double degrees, BOOL rebuildPictures,
+                               BOOL moveFrame);
+  void ApplyRotation();
+  void RotatePoints(int width, int height, POINT source, POINT dest, double degrees);
+  // Bilinear rotation about the centres; dstMask (may be null) gets the coverage times srcMask (255
+  // where null). FALSE without dst or src or with a side below 1.
+  static BOOL RotateImage(BYTE* dst, BYTE* dstMask, int dstW, int dstH, int dstCx, int dstCy,
+                          const BYTE* src, const BYTE* srcMask, int srcW, int srcH, int srcCx,
+                          int srcCy, double degrees);
+  // The polygon, white on black, cuts the mask (or becomes it when the mask is empty).
+  static void MakePolygonMask(CPicture& mask, int width, int height, const std::vector<POINT>& points);
 
   // Special windows and renderers, made on first show by their modules.
   std::unique_ptr<CHostedProgramPart> m_pAppHost;
@@ -52,9 +162,11 @@ class CPageObject {
   std::string m_strTip;
   BOOL m_bTip = 0;
   std::vector<BYTE> m_pMatrixCells;
-  std::unique_ptr<CObjectPart> m_pEffect;
-  std::unique_ptr<CObjectPart> m_pPlugin;
-  std::unique_ptr<CObjectPart> m_pEditField;
+  int m_nMatrixColumns = 0;  // what m_pMatrixCells was made for
+  int m_nMatrixRows = 0;
+  std::unique_ptr<CEffectPart> m_pEffect;
+  std::unique_ptr<CPluginPart> m_pPlugin;
+  std::unique_ptr<CEditFieldPart> m_pEditField;
   int m_nType = 0;
   std::unique_ptr<CGifDecoderPart> m_pGifDecoder;
   std::vector<BYTE> m_gifBlock;  // the stored GIF block, kept for the decoder
@@ -65,7 +177,7 @@ class CPageObject {
   CScript m_scriptEvent4;
   CScript m_scriptEvent5;
   CScript m_scriptEvent6;
-  std::unique_ptr<CObjectPart> m_pTextScroller;
+  std::unique_ptr<CTextScrollerPart> m_pTextScroller;
   std::unique_ptr<CMetaFileRecord> m_pMetaFile;
   BOOL m_bLinked = 0;
   BOOL m_bClickable = 0;
@@ -144,8 +256,8 @@ class CPageObject {
   int m_nScrollX = 0;
   int m_nScrollY = 0;
   BYTE m_bStretchOption = 0;
-  std::unique_ptr<CObjectPart> m_pHScrollBar;
-  std::unique_ptr<CObjectPart> m_pVScrollBar;
+  std::unique_ptr<CScrollBarWnd> m_pHScrollBar;
+  std::unique_ptr<CScrollBarWnd> m_pVScrollBar;
   BYTE m_bScrollBars = 1;
   int m_cxOriginal = 0;
   int m_cyOriginal = 0;
@@ -171,3 +283,12 @@ LOGFONT DefaultObjectFont();
 
 using FitImageToFrameHandler = void (*)(CPageObject& object);
 void SetFitImageToFrameHandler(FitImageToFrameHandler handler);
+// What the player installs: a stretched picture is set to its frame, any other scaled to its
+// percentage (100 unless the object uses one).
+void FitPictureToFrame(CPageObject& object);
+
+// Expands the path macros of a text (the player's ExpandPath); installed by the player. Without one
+// texts stay as they are.
+using ObjectPathExpander = std::function<std::string(const std::string& text)>;
+void SetObjectPathExpander(ObjectPathExpander expander);
+std::string ExpandObjectPath(const std::string& text);

@@ -49,7 +49,7 @@ bool FindIgnoringCase(const std::string& dir, const std::string& name, std::stri
 }
 
 int OpenForReading(std::string_view path) {
-  return ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  return OpenRegularFileForReading(ResolvePath(path).c_str());
 }
 
 }  // namespace
@@ -109,8 +109,7 @@ bool ReadFileBytes(std::string_view path, std::vector<uint8_t>& out, uint64_t ma
   int fd = OpenForReading(path);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<uint64_t>(st.st_size) <= maxBytes;
+  bool ok = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
   if (ok) {
     out.resize(static_cast<size_t>(st.st_size));
     long long done = ReadFully(fd, out.data(), out.size());
@@ -125,9 +124,15 @@ bool ReadFileBytes(std::string_view path, std::vector<uint8_t>& out, uint64_t ma
 
 bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size) {
   std::string native = ResolvePath(path);
-  int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // Non-blocking, so that a FIFO at the name cannot hang the player; only a regular file is written.
+  int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = WriteFully(fd, data, size);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  bool ok = ::ftruncate(fd, 0) == 0 && WriteFully(fd, data, size);
   ok = ::close(fd) == 0 && ok;
   if (!ok) ::unlink(native.c_str());
   return ok;

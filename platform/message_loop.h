@@ -30,6 +30,9 @@ constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF
 constexpr LPARAM MAKELPARAM(int lo, int hi) {
   return static_cast<LPARAM>(static_cast<DWORD>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)));
 }
+constexpr WPARAM MAKEWPARAM(int lo, int hi) {
+  return static_cast<WPARAM>(static_cast<DWORD>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)));
+}
 
 // Queues a message for the window; any thread may post. False when the window does not exist.
 bool PostMessage(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -59,6 +62,11 @@ void WaitForMessages(DWORD ms);
 
 // Milliseconds of the monotonic clock (the manual clock in unit tests), cut to 32 bits: it wraps.
 DWORD GetTickCount();
+
+// While the player waits for another program: pending paint is done; input and the timer ticks
+// that fall due are dropped; posted messages and socket notifications (the hand-over, a request to
+// end) stay queued for later.
+void PumpPaintMessagesOnly();
 
 // The same number for the same name (letter case ignored), 0xC000 and above.
 UINT RegisterWindowMessage(std::string_view name);

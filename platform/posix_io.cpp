@@ -1,5 +1,7 @@
 #include "platform/posix_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,4 +40,16 @@ bool ReadToEnd(int fd, std::string& out, size_t maxBytes) {
     if (out.size() > maxBytes) return false;
     if (static_cast<size_t>(n) < sizeof buf) return true;
   }
+}
+
+int OpenRegularFileForReading(const char* native) {
+  int fd = ::open(native, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
 }

@@ -131,9 +131,16 @@ std::string Serialise(const std::vector<Section>& sections) {
   return out;
 }
 
-bool LoadFile(const std::string& file, std::vector<Section>& sections) {
+// False when the file exists but cannot be read; what is not a regular file (a FIFO, a device)
+// reads as empty and is never replaced (writable false).
+bool LoadFile(const std::string& file, std::vector<Section>& sections, bool* writable = nullptr) {
   sections.clear();
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (writable) *writable = true;
+  int fd = OpenRegularFileForReading(file.c_str());
+  if (fd < 0 && errno == EINVAL) {
+    if (writable) *writable = false;
+    return true;
+  }
   if (fd < 0) return errno == ENOENT;
   std::string content;
   bool ok = ReadToEnd(fd, content, kMaxFileBytes);
@@ -223,7 +230,8 @@ bool CProfileStore::Write(const std::string& section, const std::string& entry,
   }
 
   std::vector<Section> sections;
-  bool ok = LoadFile(m_file, sections);
+  bool writable = true;
+  bool ok = LoadFile(m_file, sections, &writable) && writable;
   if (ok) {
     Section* target = nullptr;
     for (Section& s : sections)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "document/page_object.h"
+#include "objects/edit_field.h"
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
@@ -38,10 +40,15 @@ BOOL CPlayerApp::InitInstance() {
   SetRegistryKey("Brightquill");
   m_pszProfileName = "Qel Player 4.9.8";
 
+  InstallEditFieldFactory();
+  // Pictures of records that ask for it are fitted to their frames as they are read.
+  SetFitImageToFrameHandler(FitPictureToFrame);
+
   CPlayerDlg dlg;
+  m_pMainWnd = &dlg;
   CPlayerModules modules(dlg);
   dlg.SetModules(&modules);
-  m_pMainWnd = &dlg;
+  SetObjectPathExpander([&modules](const std::string& text) { return modules.ExpandPath(text); });
   dlg.m_args.Parse(m_lpCmdLine);
   dlg.m_strCmdLineDocument = dlg.m_args.GetCount() > 0 ? dlg.m_args.GetAt(0) : "";
   if (dlg.m_args.GetCount() > 1) {
@@ -55,10 +62,19 @@ BOOL CPlayerApp::InitInstance() {
   }
   dlg.m_bLoading = 1;
   dlg.m_bQuiet = 1;
-  // A request to end (SIGTERM, SIGINT, SIGHUP) ends the player as "Exit" does.
-  InstallTerminationRequestHandler([&dlg](int) { dlg.OnOK(); });
+  // A request to end (SIGTERM, SIGINT, SIGHUP) ends the player as "Exit" does. One that comes
+  // while the document is read (a message box may be open then) ends it once the read is over.
+  bool endRequested = false;
+  InstallTerminationRequestHandler([&dlg, &endRequested](int) {
+    if (dlg.m_bLoading)
+      endRequested = true;
+    else
+      dlg.OnOK();
+  });
   BOOL loaded = dlg.LoadStandalone(exePath, dlg.m_strCmdLineDocument);
-  if (!dlg.m_bNewWindow && dlg.m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) {
+  if (endRequested) {
+    // Ended on request before the window opened: nothing more to do.
+  } else if (!dlg.m_bNewWindow && dlg.m_bOneInstance && g_dwMutexError == ERROR_ALREADY_EXISTS) {
     if (!dlg.HandOverToRunningInstance(m_strAppName, m_arguments)) m_nExitCode = 1;
   } else if (loaded) {
     dlg.m_bLoading = 0;
@@ -68,6 +84,7 @@ BOOL CPlayerApp::InitInstance() {
     m_nExitCode = 1;  // no document could be read: the program ends without a window
   }
   RemoveTerminationRequestHandler();
+  SetObjectPathExpander(nullptr);
   dlg.SetModules(nullptr);
   m_pMainWnd = nullptr;
   return FALSE;

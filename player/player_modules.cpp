@@ -2,7 +2,8 @@
 
 #include "player/player_dlg.h"
 
-CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_engine(dlg), m_scriptHost(dlg), m_pageScripts(dlg) {}
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg)
+    : m_dlg(dlg), m_drawing(dlg), m_engine(dlg), m_scriptHost(dlg), m_pageScripts(dlg) {}
 
 CPlayerModules::~CPlayerModules() = default;
 
@@ -12,7 +13,7 @@ CScriptHost* CPlayerModules::ScriptHost() { return &m_scriptHost; }
 
 BOOL CPlayerModules::RunScript(CScript& script) { return m_engine.RunScript(script); }
 
-void CPlayerModules::DrawPages(CDC&, BOOL) {}
+void CPlayerModules::DrawPages(CDC& dc, BOOL noBackground) { m_drawing.DrawPages(dc, noBackground); }
 
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}

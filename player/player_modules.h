@@ -6,6 +6,7 @@
 
 #include "player/main_window_modules.h"
 #include "player/main_window_script_host.h"
+#include "player/page_drawing.h"
 #include "player/page_scripts.h"
 #include "script/interpreter/script_engine.h"
 
@@ -38,6 +39,7 @@ class CPlayerModules : public CMainWindowModules {
 
  private:
   CPlayerDlg& m_dlg;
+  CPageDrawing m_drawing;
   CScriptEngine m_engine;
   CMainWindowScriptHost m_scriptHost;
   CPageScripts m_pageScripts;

@@ -70,10 +70,11 @@ FileWriteResult WriteTextToFile(const std::string& path, const std::string& text
     return ReplaceFile(native, text, tempPath) ? FileWriteResult::written
                                                : FileWriteResult::cannotCreate;
   }
-  int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // Non-blocking, so that a FIFO at the name cannot hang the script; only a regular file is written.
+  int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return FileWriteResult::cannotCreate;
   struct stat st;
-  bool ok = fstat(fd, &st) == 0;
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   std::string bytes = (newLine && st.st_size > 0) ? "\r\n" + text : text;
   if (ok) ok = WriteFully(fd, bytes.data(), bytes.size());
   ok = close(fd) == 0 && ok;

@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "scratch.h"
+#include "support/fifo_trap.h"
 
 namespace fs = std::filesystem;
 
@@ -106,4 +107,16 @@ TEST_F(FileSystemTest, RelativePathsBecomeAbsoluteAgainstTheWorkingDirectory) {
   EXPECT_EQ(AbsolutePath("/abs/doc.zld"), "/abs/doc.zld");
   EXPECT_EQ(AbsolutePath("\\abs\\doc.zld"), "\\abs\\doc.zld");
   EXPECT_EQ(AbsolutePath(""), "");
+}
+
+// A FIFO (or a device) at the name neither blocks a read or a write nor is taken for a file.
+TEST_F(FileSystemTest, AFifoAtTheNameIsNeitherReadNorWrittenAndNeverBlocks) {
+  CFifoTrap fifo(dir / "pipe");
+  ASSERT_TRUE(fifo.Made());
+  std::vector<uint8_t> bytes;
+  EXPECT_LT(TimeOf([&] { EXPECT_FALSE(ReadFileBytes(fifo.Path(), bytes)); }), std::chrono::seconds(2));
+  const uint8_t data[] = {1, 2, 3};
+  EXPECT_LT(TimeOf([&] { EXPECT_FALSE(WriteFileBytes(fifo.Path(), data, sizeof data)); }), std::chrono::seconds(2));
+  EXPECT_TRUE(fs::is_fifo(fifo.Path()));
+  EXPECT_FALSE(ReadFileBytes("/dev/zero", bytes));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/profile_store.h"
 #include "scratch.h"
+#include "support/fifo_trap.h"
 
 namespace {
 
@@ -99,4 +100,14 @@ TEST(ProfileStoreFile, UnderXdgConfigHomeOrTheHomeConfigFolder) {
   ScopedEnv home("HOME", "/home/ann");
   EXPECT_EQ(CProfileStore::DefaultFile("Brightquill", "Qel Player 4.9.8"),
             "/home/ann/.config/Brightquill/Qel Player 4.9.8.ini");
+}
+
+// A FIFO at the profile's name reads as an empty profile at once and is never replaced.
+TEST_F(ProfileStoreTest, AFifoAtTheProfileReadsAsEmptyAndIsNotWritten) {
+  std::filesystem::create_directories(dir / "Brightquill");
+  CFifoTrap fifo(file);
+  ASSERT_TRUE(fifo.Made());
+  EXPECT_LT(TimeOf([&] { EXPECT_EQ(store.GetInt("QEL", "X", -3), -3); }), std::chrono::seconds(2));
+  EXPECT_LT(TimeOf([&] { EXPECT_FALSE(store.WriteInt("QEL", "X", 5)); }), std::chrono::seconds(2));
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
 }

@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "script/expr_evaluator.h"
+#include "support/fifo_trap.h"
 #include "tests/script/evaluation_cases.h"
 #include "tests/script/fake_script_host.h"
 
@@ -353,4 +355,16 @@ TEST_F(FileBuiltins, StrFromFileReadsLines) {
       {"strfromfile('<Dir>/none.txt',1,1)", "", nullptr},
       {"strfromfile('',1,1)", "", nullptr},
   });
+}
+
+// A FIFO named by a script reads as a missing file and is not written, without blocking the script.
+TEST_F(FileBuiltins, AFifoReadsAsMissingAndIsNotAppendedTo) {
+  CFifoTrap fifo((dir / "pipe").string());
+  ASSERT_TRUE(fifo.Made());
+  auto quick = [&](const std::function<void()>& call) { EXPECT_LT(TimeOf(call), std::chrono::seconds(2)); };
+  quick([&] { ExpectNumbers({{"nol('<Dir>/pipe')", 0, nullptr}}); });
+  quick([&] { ExpectTexts({{"strfromfile('<Dir>/pipe',1,-1)", "", nullptr}}); });
+  quick([&] { ExpectNumbers({{"strtofile('<Dir>/pipe','x','1','0')", 0, nullptr}}); });
+  quick([&] { ExpectNumbers({{"strtoline('<Dir>/pipe','x',1,'0')", 0, nullptr}}); });
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
 }

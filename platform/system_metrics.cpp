@@ -1,0 +1,15 @@
+#include "platform/system_metrics.h"
+
+int GetSystemMetrics(int index) {
+  switch (index) {
+    case SM_CXEDGE:
+    case SM_CYEDGE: return 2;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL: return 17;
+    default: return 0;
+  }
+}
