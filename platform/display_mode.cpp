@@ -110,3 +110,11 @@ int GetSystemMetrics(int index) {
     default: return 0;
   }
 }
+
+bool IsOnAnyScreen(const RECT& rect) {
+  if (!qGuiApp) return false;
+  const QRect wanted(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry().intersects(wanted)) return true;
+  return false;
+}

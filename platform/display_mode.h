@@ -31,3 +31,6 @@ constexpr int SM_CYSCREEN = 1;
 // The primary screen's width or height in pixels as the toolkit last heard of it; 0 for other
 // indexes or without a screen.
 int GetSystemMetrics(int index);
+
+// Whether any part of the rectangle (screen coordinates) lies on one of the screens.
+bool IsOnAnyScreen(const RECT& rect);
