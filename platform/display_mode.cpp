@@ -101,16 +101,6 @@ LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags) {
   return g_changer.Change(*mode, flags);
 }
 
-int GetSystemMetrics(int index) {
-  QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-  if (!screen) return 0;
-  switch (index) {
-    case SM_CXSCREEN: return screen->geometry().width();
-    case SM_CYSCREEN: return screen->geometry().height();
-    default: return 0;
-  }
-}
-
 bool IsOnAnyScreen(const RECT& rect) {
   if (!qGuiApp) return false;
   const QRect wanted(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
