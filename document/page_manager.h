@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 
 class CArchive;
+class CPageInputHost;
 class CPlayerDlg;
 
 class CPageManager {
@@ -47,6 +48,13 @@ class CPageManager {
     CPage* firstPage = nullptr;
   };
   BackgroundChoice PrepareDraw();
+
+  // Mouse dispatch (page_manager_input.cpp): the master layer, the current page and the master page
+  // are asked in turn, until one finds an object; each page asked has updated its own hover or
+  // press state. ResetAll clears that state on all three.
+  CPageObject* HitTest(CPageInputHost* main, POINT point);
+  CPageObject* HoverTest(CPageInputHost* main, UINT keys, POINT point, BOOL runHoverScripts);
+  void ResetAll();
 
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";
