@@ -40,6 +40,8 @@ class CVideoPart : public CObjectPart {
   virtual int GetState() const = 0;
   // The media control of an opened video exists.
   virtual BOOL HasMediaControl() const = 0;
+  // The video's own size.
+  virtual SIZE GetVideoSize() const = 0;
 };
 
 // One image of an animated GIF, relative to the GIF's logical screen.

@@ -10,6 +10,7 @@
 #include "script/script.h"
 
 class CArchive;
+class CDC;
 class CPageInputHost;
 class CPageManager;
 
@@ -30,6 +31,12 @@ class CPage {
   void FreeBackground();
   // The first object of the list with that name (both in lower case with ignoreCase), or none.
   CPageObject* FindObject(const std::string& name, bool ignoreCase) const;
+
+  // Drawing (page_draw.cpp) into the composing DC; pClipDC (pDC when null) decides what is
+  // visible. The background: the page's picture at its own size, or the first page's when the
+  // page takes that one. The objects: each one's Draw, in list order.
+  void DrawBackground(CDC* pDC, CPage* firstPage);
+  void DrawObjects(CDC* pDC, CDC* pClipDC, CPageManager* pManager);
 
   // The mouse and the keys (page_input.cpp, page_input_keys.cpp). main may be null: nothing is
   // then shown, invalidated or run. The object under a point: the top-most one that is not a

@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 
 class CArchive;
+class CDC;
 class CPageInputHost;
 class CPlayerDlg;
 
@@ -48,6 +49,9 @@ class CPageManager {
     CPage* firstPage = nullptr;
   };
   BackgroundChoice PrepareDraw();
+  // Composes the current page (page_draw.cpp): its background unless noBackground, then the
+  // objects of the master page, the page and the master layer. pClipDC may be null.
+  void Draw(CDC* pDC, CDC* pClipDC, BOOL noBackground);
 
   // Mouse dispatch (page_manager_input.cpp): the master layer, the current page and the master page
   // are asked in turn, until one finds an object; each page asked has updated its own hover or

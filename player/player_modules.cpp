@@ -2,7 +2,7 @@
 
 #include "player/player_dlg.h"
 
-CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg) {}
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_drawing(dlg) {}
 
 CPlayerModules::~CPlayerModules() = default;
 
@@ -12,7 +12,7 @@ CScriptHost* CPlayerModules::ScriptHost() { return nullptr; }
 
 BOOL CPlayerModules::RunScript(CScript&) { return FALSE; }
 
-void CPlayerModules::DrawPages(CDC&, BOOL) {}
+void CPlayerModules::DrawPages(CDC& dc, BOOL noBackground) { m_drawing.DrawPages(dc, noBackground); }
 
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}

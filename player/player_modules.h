@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player/main_window_modules.h"
+#include "player/page_drawing.h"
 
 class CPlayerDlg;
 
@@ -34,4 +35,5 @@ class CPlayerModules : public CMainWindowModules {
 
  private:
   CPlayerDlg& m_dlg;
+  CPageDrawing m_drawing;
 };

@@ -39,6 +39,7 @@ class RecordingVideo : public CVideoPart {
   void Close() override { g_events.push_back("video close"); }
   int GetState() const override { return 4; }
   BOOL HasMediaControl() const override { return FALSE; }
+  SIZE GetVideoSize() const override { return {}; }
 };
 
 class RecordingGif : public CGifDecoderPart {
