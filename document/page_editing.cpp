@@ -61,14 +61,16 @@ size_t IndexOf(const CPage& page, const CPageObject* object) {
   return SIZE_MAX;
 }
 
-// One place toward the tail (forward) or the head; a group's members follow it.
+// One place toward the tail (forward) or the head; a group's members follow it. A group already
+// being moved is not moved again.
 void Step(CPage& page, CPageObject& object, bool forward, GroupsInHand& groups) {
+  if (InHand(groups, &object)) return;
   auto& list = page.m_objects;
   const size_t i = IndexOf(page, &object);
   if (i == SIZE_MAX) return;
   if (forward && i + 1 < list.size()) std::swap(list[i], list[i + 1]);
   if (!forward && i > 0) std::swap(list[i], list[i - 1]);
-  if (object.m_nType != OBJ_GROUP || InHand(groups, &object)) return;
+  if (object.m_nType != OBJ_GROUP) return;
   groups.push_back(&object);
   for (const std::string& name : object.m_astrMembers)
     if (CPageObject* member = page.FindObject(name, false)) Step(page, *member, forward, groups);
