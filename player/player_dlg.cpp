@@ -4,6 +4,7 @@
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
 #include "player/player_app.h"
+#include "player/tts_engine.h"
 
 bool g_bWaitAborted = false;
 
@@ -14,6 +15,7 @@ CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
 
 CPlayerDlg::~CPlayerDlg() {
   RestoreDisplayMode();
+  if (m_bComInitialized) ReleaseSpeechEngine();
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
 }
 

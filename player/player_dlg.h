@@ -91,6 +91,12 @@ class CPlayerDlg : public CDialog {
   void StopAllScripts();
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
 
+  // Speech: the engine starts once (with a wait window), or speech is off for the rest of the run;
+  // a text is spoken through it when it exists.
+  void InitTts();
+  void SpeakText(const std::string& text);
+  BOOL IsTtsEngineInstalled();
+
   // The second start of a single-instance project gives its file name and arguments to the
   // running instance; false when none took them.
   BOOL HandOverToRunningInstance(const std::string& exeFileName, const std::vector<std::string>& args);
