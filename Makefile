@@ -6,7 +6,7 @@ PACKAGES := cmake g++ make pkg-config git \
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin \
   libx11-dev libxrandr-dev libxss-dev libxfixes-dev libjpeg62-turbo-dev zlib1g-dev libespeak-ng-dev libgtest-dev libgmock-dev libbenchmark-dev \
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav \
-  fonts-liberation2 xvfb xdotool x11-apps imagemagick poppler-utils ffmpeg
+  fonts-liberation2 fonts-dejavu-core xvfb xdotool x11-apps x11-utils imagemagick poppler-utils ffmpeg
 
 BUILD ?= build
 BENCH_BUILD ?= build-bench

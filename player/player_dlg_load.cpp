@@ -9,6 +9,7 @@
 #include "platform/decimal.h"
 #include "platform/file_system.h"
 #include "player/app_message.h"
+#include "player/backdrop.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
 
@@ -171,9 +172,7 @@ void CPlayerDlg::ReadTopLevelRecord(CArchive& ar) {
     backdropPicture = ar.ReadInt();
     if (m_bBackdrop) {
       m_bDesktopMode = 0;
-      // The backdrop window shows the picture; until there is one the picture is read and let go.
-      if (backdropPicture) ReadBackdropImage(ar);
-      m_pBackdropBits.clear();
+      ShowBackdrop(ar, backdropPicture);
     }
   }
   m_strTitle = ar.ReadString();
@@ -225,6 +224,19 @@ void CPlayerDlg::ReadTopLevelRecord(CArchive& ar) {
   }
   if (v > 19) ar.ReadU32();
   if (m_nAlwaysOnTop || m_bCaption) m_bNoBackground = 0;
+}
+
+void CPlayerDlg::ShowBackdrop(CArchive& ar, BOOL withPicture) {
+  if (!m_backdrop) {
+    m_backdrop = std::make_unique<CBackdrop>(m_bBackdropFullScreen, m_crBackdrop, m_nBackdropPictureMode);
+    m_pBackdropWnd = m_backdrop.get();
+  }
+  m_backdrop->m_dlg.m_clrBack = m_crBackdrop;
+  m_backdrop->m_dlg.m_nPictureMode = m_nBackdropPictureMode;
+  if (withPicture && ReadBackdropImage(ar))
+    m_backdrop->SetPicture(m_pBackdropBits.data(), m_cxBackdropPicture, m_cyBackdropPicture);
+  m_pBackdropBits.clear();
+  m_backdrop->Repaint();
 }
 
 BOOL CPlayerDlg::ReadBackdropImage(CArchive& ar) {

@@ -26,6 +26,8 @@ BOOL CPlayerDlg::OnInitDialog() {
   if (m_bDesktopMode) m_nAlwaysOnTop = 0;
   ModifyStyle(0, WS_CLIPCHILDREN);
   CDialog::OnInitDialog();
+  m_wndBubble.SetFontSize(10);
+  m_wndBubble.Create(this);
   g_pMainDlg = this;
 
   // The window manager's menu has no "Size" and "Maximize"; without the minimise box it keeps
