@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/page_manager.h"
+#include "imaging/img_rgb_buffer.h"
 #include "platform/dialog.h"
 #include "platform/drawing/region.h"
 #include "platform/kiosk_mode.h"
@@ -91,6 +92,12 @@ class CPlayerDlg : public CDialog {
   void StopAllScripts();
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
 
+  // The page as the window shows it on the printer chosen, percent of the page's width wide: the
+  // whole page when the rectangle is all zero, else that part of it (client coordinates).
+  void PrintPage(int percent, int left, int top, int right, int bottom);
+  // The page drawn as the window shows it, into m_pPrintImage.
+  void CaptureClient();
+
   // Speech: the engine starts once (with a wait window), or speech is off for the rest of the run;
   // a text is spoken through it when it exists.
   void InitTts();
@@ -125,7 +132,7 @@ class CPlayerDlg : public CDialog {
   BOOL m_bComInitialized = FALSE;
   BOOL m_bTtsEnabled = TRUE;
   std::vector<std::string> m_astrInstalledFonts;
-  std::vector<uint8_t> m_pPrintImage;
+  CRgbBuffer m_pPrintImage;  // only during one print job
   int m_bNoBackground = 0;
   int m_cxScreen = 0;
   int m_cyScreen = 0;
