@@ -26,8 +26,5 @@ constexpr LONG DISP_CHANGE_BADMODE = -2;  // the display offers no such mode (or
 // nothing was changed). Otherwise the first offered size that matches the fields asked for.
 LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags);
 
-constexpr int SM_CXSCREEN = 0;
-constexpr int SM_CYSCREEN = 1;
-// The primary screen's width or height in pixels as the toolkit last heard of it; 0 for other
-// indexes or without a screen.
-int GetSystemMetrics(int index);
+// GetSystemMetrics with SM_CXSCREEN and SM_CYSCREEN gives the screen's size.
+#include "platform/system_metrics.h"

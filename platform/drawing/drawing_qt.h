@@ -37,8 +37,9 @@ struct FontData {
   std::optional<FontRealisation> realised;
 };
 
-// A new colour (or monochrome) surface, null when the size is not positive or too large.
-std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome);
+// A new colour (or monochrome) surface, null when the size is not positive or too large. Black
+// (white when monochrome) unless the caller is to set every pixel itself (cleared false).
+std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome, bool cleared = true);
 
 // The face a LOGFONT resolves to, realised on first use. Needs a QGuiApplication.
 const FontRealisation& RealiseFont(const CFont& font);
