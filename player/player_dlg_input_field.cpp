@@ -90,9 +90,10 @@ std::vector<CPageObject*> InputsOf(CPage* page) {
   return inputs;
 }
 
+// The shown Input whose field has the focus, as the page's own key routing finds it.
 CPageObject* FocusedInput(CPage* page) {
   for (CPageObject* o : InputsOf(page))
-    if (FieldOf(o)->IsFocused()) return o;
+    if (!o->m_bHidden && FieldOf(o)->IsFocused()) return o;
   return nullptr;
 }
 
@@ -121,7 +122,8 @@ void CPlayerDlg::EndTextInput() {
 }
 
 BOOL CPlayerDlg::FocusNextInput() {
-  std::vector<CPageObject*> inputs = InputsOf(m_pages.GetCurrentPage());
+  CPage* page = m_pages.GetCurrentPage();
+  std::vector<CPageObject*> inputs = InputsOf(page);
   if (inputs.empty()) return FALSE;
   size_t next = 0;
   for (size_t i = 0; i < inputs.size(); ++i) {
@@ -133,7 +135,7 @@ BOOL CPlayerDlg::FocusNextInput() {
   }
   FieldOf(inputs[next])->SelectAll(m_inputHost);
   // The clipboard keys then reach the field that has the focus.
-  m_pInputObject = inputs[next];
+  m_pInputObject = page->m_pFocusInput = inputs[next];
   SetFocus(m_wndInputFocus);
   return TRUE;
 }

@@ -11,7 +11,7 @@
 #include "platform/archive.h"
 #include "platform/drawing/dc.h"
 #include "platform/window.h"
-#include "player/main_window_modules.h"
+#include "mainwindow/recording_modules.h"
 #include "player/player_dlg.h"
 #include "player/text_printer.h"
 #include "print_dialog_driver.h"
@@ -173,24 +173,12 @@ TEST(PrintText, OutputThatCannotBeOpenedReportsThePrintJob) {
 }
 
 // Draws the page as a green field with a red 100 x 50 object at (50, 25).
-class PatternModules : public CMainWindowModules {
+class PatternModules : public CRecordingModules {
  public:
-  CScriptHost* ScriptHost() override { return nullptr; }
-  BOOL RunScript(CScript&) override { return FALSE; }
   void DrawPages(CDC& dc, BOOL) override {
     dc.FillSolidRect(RECT{0, 0, 200, 100}, RGB(0, 160, 0));
     dc.FillSolidRect(RECT{50, 25, 150, 75}, RGB(220, 0, 0));
   }
-  void InitPlugins() override {}
-  void RefreshPageState() override {}
-  void StartPageScript(UINT) override {}
-  void ClosePage(CPage&) override {}
-  void ShowObject(CPage&, CPageObject&) override {}
-  bool IsTransitionRunning() override { return false; }
-  void UpdateDateTimeVariables() override {}
-  void ApplyCommandLine() override {}
-  std::string ExpandPath(const std::string& text) override { return text; }
-  void RemoveInstalledFonts() override {}
 };
 
 class PrintPage : public ::testing::Test {
