@@ -122,7 +122,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts() override;
   // Every wait under way ends (g_bWaitAborted); page and document switches and StopAllScripts.
-  void AbortAllWaits();
+  void AbortAllWaits() override;
 
   // What scripts reach of the window (script/interpreter/script_window.h).
   CWnd& ScriptWnd() override { return *this; }
@@ -133,6 +133,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void GoToPage(UINT flags, int x, int y, int code, const std::string& name) override;
   BOOL StartPageScript(UINT delayMs) override;
   void RefreshPageState() override;
+  void ShowObject(CPage& page, CPageObject& object, BOOL hide) override;
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
   CMainWindowModules* Modules() const { return m_pModules; }
 
