@@ -34,4 +34,4 @@ void CPlayerModules::ApplyCommandLine() {}
 
 std::string CPlayerModules::ExpandPath(const std::string& text) { return text; }
 
-void CPlayerModules::RemoveInstalledFonts() {}
+void CPlayerModules::RemoveInstalledFonts() { m_dlg.RemoveInstalledFonts(); }

@@ -30,6 +30,7 @@ struct FontRealisation {
   int externalLeading = 0;
   int aveCharWidth = 0;
   int maxCharWidth = 0;
+  unsigned generation = 0;  // of the font set it was realised in
 };
 
 struct FontData {
@@ -43,6 +44,11 @@ std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochro
 
 // The face a LOGFONT resolves to, realised on first use. Needs a QGuiApplication.
 const FontRealisation& RealiseFont(const CFont& font);
+// The font set changed (a font file was added or removed): every font is realised anew.
+void ForgetRealisedFonts();
+// The installed family that draws a LOGFONT face name: the Windows faces that documents name are
+// mapped to their metric-compatible faces here; an unknown face gives the default face.
+QString ResolveFace(const char* faceName);
 
 // The image that a device context draws into, or null when it has none.
 QImage* DeviceImage(CDC& dc);
