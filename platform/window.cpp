@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -144,6 +145,11 @@ void CWndWidget::mousePressEvent(QMouseEvent* e) {
   if (!m_impl || e->button() != Qt::LeftButton) return;
   const QPoint p = e->position().toPoint();
   m_impl->m_owner->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x(), p.y()));
+}
+
+POINT GetCursorPos() {
+  const QPoint p = QCursor::pos();
+  return POINT{p.x(), p.y()};
 }
 
 const CWnd CWnd::wndTop;
