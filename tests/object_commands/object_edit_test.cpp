@@ -52,18 +52,21 @@ TEST_F(ObjectEdit, MoveObjectAsATable) {
   }
 }
 
+// On the named page, the group's members are that page's objects.
 TEST_F(ObjectEdit, MoveObjectMovesAGroupWithItsMembersAndKeepsItsSize) {
-  CPage& page = PageNamed("One");
-  auto group = std::make_unique<CPageObject>();
-  group->m_nType = OBJ_GROUP;
-  group->m_strName = "Both";
-  group->m_rect = RECT{10, 20, 110, 70};
-  group->m_astrMembers = {"Box", "Gone"};
-  page.m_objects.push_back(std::move(group));
-  Run("MoveObject(\"Both\",\"20,30,500,500\")");
-  EXPECT_EQ(RectText(On("One", "Both").m_rect), "20,30,120,80");
-  EXPECT_EQ(RectText(On("One", "Box").m_rect), "20,30,120,80");
-  EXPECT_EQ(RectText(On("One", "Gone").m_rect), "20,30,120,80");
+  for (const char* name : {"One", "Two"}) {
+    auto group = std::make_unique<CPageObject>();
+    group->m_nType = OBJ_GROUP;
+    group->m_strName = "Both";
+    group->m_rect = RECT{10, 20, 110, 70};
+    group->m_astrMembers = {"Box", "Gone"};
+    PageNamed(name).m_objects.push_back(std::move(group));
+  }
+  Run("MoveObject(\"Both\",\"20,30,500,500\")\nMoveObject(\"Two::Both\",\"0,0\")");
+  for (const char* name : {"Both", "Box", "Gone"}) {
+    EXPECT_EQ(RectText(On("One", name).m_rect), "20,30,120,80") << name;
+    EXPECT_EQ(RectText(On("Two", name).m_rect), "0,0,100,50") << name;
+  }
 }
 
 std::vector<std::string> Order(const CPage& page) {
@@ -125,6 +128,8 @@ TEST_F(ObjectEdit, CreateAsATable) {
       {"CreateTextButton(\"B\",\"n$,100,10,-20,30,Go\")", "One", "B", OBJ_TEXT_BUTTON, "80,10,100,40", 0, "Go"},
       {"CreateParagraph(\"P\",\"n$,1,2\")", "One", "P", OBJ_PARAGRAPH, "1,2,81,82", 0, "Paragraph"},
       {"CreateScript(\"S\",\"n$,40,40\")", "One", "S", OBJ_SCRIPT, "", 0, ""},
+      // Out of range: the truncation helper's INT_MIN, and sums held in range.
+      {"CreateRectangle(\"O\",\"n$,1e300,0,-20,10\")", "One", "O", OBJ_RECTANGLE, "-2147483648,0,-2147483628,10", 255, ""},
   };
   m_dlg.m_evaluator.SetStringVariable("t$", "hello");
   for (const Case& c : cases) {
