@@ -16,6 +16,7 @@
 #include "platform/drawing/dc.h"
 #include "platform/font_resources.h"
 #include "player/player_dlg.h"
+#include "support/document_writer.h"
 #include "support/message_log.h"
 #include "support/standalone_copy.h"
 #include "support/toolkit_environment.h"
@@ -136,6 +137,20 @@ TEST(InstallFont, TheFaceDrawsOnlyOnceItsFileIsInstalled) {
   EXPECT_FALSE(RemoveFontResource(copy));
   EXPECT_TRUE(log.Messages().empty());
   EXPECT_EQ(UserFontFiles(), userFonts);
+}
+
+TEST(InstallFont, AnotherDocumentRemovesTheFonts) {
+  if (!fs::exists(kSerifFile)) GTEST_SKIP() << kSerifFile << " is not installed";
+  CTestFolder folder;
+  CMessageLogCapture log;
+  const std::string copy = folder.File("serif.ttf");
+  fs::copy_file(kSerifFile, copy);
+  WriteTestFile(folder.File("next.zld"), WritePlainDocument(TestDocument::Simple("Next", 100, 100, RGB(1, 2, 3))));
+  CPlayerDlg dlg;
+  ASSERT_TRUE(dlg.InstallFont(copy));
+  ASSERT_TRUE(dlg.OpenDocument(folder.File("next.zld")));
+  EXPECT_FALSE(RemoveFontResource(copy));  // already taken back
+  EXPECT_EQ(dlg.m_astrInstalledFonts, std::vector<std::string>{copy});
 }
 
 TEST(InstallFont, AFileThatIsNoFontIsReported) {
