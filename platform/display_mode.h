@@ -28,3 +28,6 @@ LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags);
 
 // GetSystemMetrics with SM_CXSCREEN and SM_CYSCREEN gives the screen's size.
 #include "platform/system_metrics.h"
+
+// Whether any part of the rectangle (screen coordinates) lies on one of the screens.
+bool IsOnAnyScreen(const RECT& rect);

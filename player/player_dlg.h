@@ -220,7 +220,8 @@ class CPlayerDlg : public CDialog {
   void OnSize(UINT type, int cx, int cy) override;
 
  private:
-  void ReadDocument(CArchive& ar, int depth);
+  // bytesLeft: what the packed documents inside it may still take together.
+  void ReadDocument(CArchive& ar, int depth, uint64_t bytesLeft);
   // The hand-over of a later start: its executable's file name and command line as atoms.
   void OnActivateMessage(WPARAM fileNameAtom, LPARAM commandLineAtom);
   // Size and caption of the window from the document.

@@ -21,8 +21,6 @@ constexpr size_t kTailFields = 11 + 38;  // the instance field and the GUID befo
 constexpr size_t kTailLength = kTailFields + 10 + 4;
 // A packed document inside a packed document is allowed, a chain of them is not.
 constexpr int kMaxPackedNesting = 4;
-// The largest inflated document, far above what the authoring tool can make.
-constexpr uint64_t kMaxDocumentBytes = uint64_t{1} << 30;
 
 // The class library's file-exception causes that an open failure reports.
 constexpr char kCauseGeneric = 1;
@@ -99,7 +97,8 @@ void CPlayerDlg::Serialize(CArchive& ar) {
   m_bChangeModeAlways = 0;
   m_bLoadError = 0;
   try {
-    ReadDocument(ar, 0);
+    StartDocumentBudgets(ar);
+    ReadDocument(ar, 0, kMaxDocumentBytes);
   } catch (const CDocumentRefused&) {
     m_bLoadError = 1;
   } catch (const CArchiveException&) {
@@ -110,7 +109,7 @@ void CPlayerDlg::Serialize(CArchive& ar) {
   if (m_bLoadError) m_pages.RemoveAllPages();
 }
 
-void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
+void CPlayerDlg::ReadDocument(CArchive& ar, int depth, uint64_t bytesLeft) {
   std::string magic;
   try {
     magic = ar.ReadString();
@@ -137,7 +136,9 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
     const uint32_t unpacked = ar.ReadU32();
     if (unpacked == 0) return;  // an empty document
     const uint32_t packed = ar.ReadU32();
-    if (static_cast<int32_t>(unpacked) < 0 || depth >= kMaxPackedNesting)
+    // Refused before anything is inflated: the packed documents inside each other may not take
+    // more than one document may.
+    if (static_cast<int32_t>(unpacked) < 0 || depth >= kMaxPackedNesting || unpacked > bytesLeft)
       RefuseDocument("Uncompression failed (Secure layer)");
     std::vector<uint8_t> inner;
     if (packed == 0) {
@@ -147,7 +148,9 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
         RefuseDocument("Uncompression failed (Secure layer)");
     }
     CArchive innerAr(std::make_shared<const std::vector<uint8_t>>(std::move(inner)), ar.GetFileName());
-    ReadDocument(innerAr, depth + 1);
+    innerAr.m_nPictureBytesLeft = ar.m_nPictureBytesLeft;
+    innerAr.m_nHeldBytesLeft = ar.m_nHeldBytesLeft;
+    ReadDocument(innerAr, depth + 1, bytesLeft - unpacked);
     return;
   }
   ReadTopLevelRecord(ar);
@@ -247,12 +250,14 @@ BOOL CPlayerDlg::ReadBackdropImage(CArchive& ar) {
   if (n == 0) {
     uint64_t size = uint64_t{static_cast<uint32_t>(m_cxBackdropPicture)} *
                     static_cast<uint32_t>(m_cyBackdropPicture) * 3;
+    ar.Require(size);
+    ChargePictureBytes(ar, size);
     m_pBackdropBits = ar.ReadBytes(size);
     return TRUE;
   }
   std::vector<uint8_t> jpeg = ar.ReadBytes(n);
   uint32_t w = 0, h = 0;
-  if (!DecodeJpegPicture(jpeg, m_pBackdropBits, w, h)) return FALSE;
+  if (!DecodeJpegPicture(ar, jpeg, m_pBackdropBits, w, h)) return FALSE;
   m_cxBackdropPicture = static_cast<int>(w);
   m_cyBackdropPicture = static_cast<int>(h);
   return TRUE;
