@@ -2,24 +2,25 @@
 
 #include "player/player_dlg.h"
 
-CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_drawing(dlg) {}
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg)
+    : m_dlg(dlg), m_drawing(dlg), m_engine(dlg), m_scriptHost(dlg), m_pageScripts(dlg) {}
 
 CPlayerModules::~CPlayerModules() = default;
 
 // Each concern forwards to its own class; a concern whose class is not in yet does nothing.
 
-CScriptHost* CPlayerModules::ScriptHost() { return nullptr; }
+CScriptHost* CPlayerModules::ScriptHost() { return &m_scriptHost; }
 
-BOOL CPlayerModules::RunScript(CScript&) { return FALSE; }
+BOOL CPlayerModules::RunScript(CScript& script) { return m_engine.RunScript(script); }
 
 void CPlayerModules::DrawPages(CDC& dc, BOOL noBackground) { m_drawing.DrawPages(dc, noBackground); }
 
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}
 
-void CPlayerModules::RefreshPageState() {}
+void CPlayerModules::RefreshPageState() { m_pageScripts.RefreshPageState(); }
 
-void CPlayerModules::StartPageScript(UINT) {}
+BOOL CPlayerModules::StartPageScript(UINT delayMs) { return m_pageScripts.StartPageScript(delayMs); }
 
 void CPlayerModules::ClosePage(CPage&) {}
 
