@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 
 class CArchive;
+class CPageDisplayHost;
 class CPlayerDlg;
 
 class CPageManager {
@@ -47,7 +48,12 @@ class CPageManager {
     CPage* firstPage = nullptr;
   };
   BackgroundChoice PrepareDraw();
+  // Prepares the current page for showing (page_manager_activation.cpp): the masters' windows on
+  // the first call, a new panorama window, the page's activation, then its page variables. main
+  // may be null.
+  void ActivateCurrentPage(CPageDisplayHost* main);
 
+  std::unique_ptr<CPanoramaPart> m_pPanorama;
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";
   std::vector<uint8_t> m_pShapeMask;

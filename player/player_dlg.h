@@ -20,6 +20,7 @@ class CArchive;
 class CBackdropWindow;
 class CDC;
 class CMainWindowModules;
+class CPageDisplayHost;
 class CTransitionWnd;
 class CViewImageDlg;
 
@@ -88,6 +89,15 @@ class CPlayerDlg : public CDialog {
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts();
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
+  // The window as its pages see it; null without modules.
+  CPageDisplayHost* PageDisplay();
+
+  // System variables (player_dlg_system_variables.cpp): the song list's, the video's name and
+  // length or position (blank shows 25 blanks for the texts), and the last error of a video.
+  void UpdateSongListVariables();
+  void UpdateVideoInfoVariables(CPageObject* video, BOOL blank);
+  void UpdateVideoTimeVariables(CPageObject* video, BOOL blank);
+  void ReportError(int code);
 
   // The second start of a single-instance project gives its file name and arguments to the
   // running instance; false when none took them.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "document/window_shape_region.h"
-#include "imaging/img_lib.h"
 #include "platform/drawing/window_dc.h"
 #include "player/main_window_modules.h"
 #include "player/player_dlg.h"
@@ -47,14 +46,7 @@ void CPlayerDlg::DrawPage(CDC& dc) {
 
 void CPlayerDlg::DrawPageBackground(CDC& dc) {
   const CPageManager::BackgroundChoice choice = m_pages.PrepareDraw();
-  CPage* page = choice.page;
-  if (page && page->m_bFirstPageBackground && choice.firstPage) page = choice.firstPage;
-  if (!page || !page->m_bHasBackground || page->m_pBackground.empty()) return;
-  const uint64_t bytes = uint64_t{static_cast<uint32_t>(page->m_cxBackground)} *
-                         static_cast<uint32_t>(page->m_cyBackground) * 3;
-  if (bytes == 0 || bytes > page->m_pBackground.size()) return;
-  ImgDrawRgb(&dc, page->m_pBackground.data(), page->m_cxBackground, page->m_cyBackground, 0, 0,
-             page->m_cxBackground, page->m_cyBackground);
+  if (choice.page) choice.page->DrawBackground(dc, choice.firstPage);
 }
 
 void CPlayerDlg::UpdateWindowShape() {

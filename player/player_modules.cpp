@@ -1,10 +1,14 @@
 #include "player/player_modules.h"
 
+#include "player/path_macros.h"
 #include "player/player_dlg.h"
+#include "player/system_variables.h"
 
-CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg) {}
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_pageDisplay(dlg) { m_dlg.m_pages.m_pHost = &m_pageDisplay; }
 
-CPlayerModules::~CPlayerModules() = default;
+CPlayerModules::~CPlayerModules() {
+  if (m_dlg.m_pages.m_pHost == &m_pageDisplay) m_dlg.m_pages.m_pHost = nullptr;
+}
 
 // Each concern forwards to its own class; a concern whose class is not in yet does nothing.
 
@@ -17,21 +21,23 @@ void CPlayerModules::DrawPages(CDC&, BOOL) {}
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}
 
-void CPlayerModules::RefreshPageState() {}
+void CPlayerModules::RefreshPageState() { m_pageDisplay.ActivateCurrentPage(); }
 
 void CPlayerModules::StartPageScript(UINT) {}
 
-void CPlayerModules::ClosePage(CPage&) {}
+void CPlayerModules::ClosePage(CPage& page) { m_pageDisplay.ClosePage(page); }
 
-void CPlayerModules::ShowObject(CPage&, CPageObject&) {}
+void CPlayerModules::ShowObject(CPage& page, CPageObject& object) { m_pageDisplay.ShowObject(page, object); }
+
+CPageDisplayHost* CPlayerModules::PageDisplay() { return &m_pageDisplay; }
 
 // There are no page transitions: a page change repaints the window whole.
 bool CPlayerModules::IsTransitionRunning() { return false; }
 
-void CPlayerModules::UpdateDateTimeVariables() {}
+void CPlayerModules::UpdateDateTimeVariables() { CSystemVariables(m_dlg).UpdateDateTime(); }
 
-void CPlayerModules::ApplyCommandLine() {}
+void CPlayerModules::ApplyCommandLine() { CSystemVariables(m_dlg).ApplyCommandLine(); }
 
-std::string CPlayerModules::ExpandPath(const std::string& text) { return text; }
+std::string CPlayerModules::ExpandPath(const std::string& text) { return ::ExpandPath(text); }
 
 void CPlayerModules::RemoveInstalledFonts() {}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player/main_window_modules.h"
+#include "player/page_display.h"
 
 class CPlayerDlg;
 
@@ -24,6 +25,7 @@ class CPlayerModules : public CMainWindowModules {
   void StartPageScript(UINT delayMs) override;
   void ClosePage(CPage& page) override;
   void ShowObject(CPage& page, CPageObject& object) override;
+  CPageDisplayHost* PageDisplay() override;
   bool IsTransitionRunning() override;
 
   void UpdateDateTimeVariables() override;
@@ -34,4 +36,5 @@ class CPlayerModules : public CMainWindowModules {
 
  private:
   CPlayerDlg& m_dlg;
+  CPageDisplay m_pageDisplay;
 };

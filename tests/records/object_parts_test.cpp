@@ -6,39 +6,18 @@
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "platform/archive.h"
+#include "tests/support/fake_object_windows.h"
 #include "tests/support/object_record_writer.h"
 
 namespace {
 
 std::vector<std::string> g_events;
 
-class RecordingPart : public CObjectPart {
- public:
-  explicit RecordingPart(std::string name) : m_name(std::move(name)) {}
-  ~RecordingPart() override { g_events.push_back(m_name); }
-  std::string m_name;
-};
-
 class RecordingScrollBar : public CScrollBarWnd {
  public:
   explicit RecordingScrollBar(std::string name) : m_name(std::move(name)) {}
   ~RecordingScrollBar() override { g_events.push_back(m_name); }
   std::string m_name;
-};
-
-class RecordingHost : public CHostedProgramPart {
- public:
-  ~RecordingHost() override { g_events.push_back("host"); }
-  void CloseApp() override { g_events.push_back("host close"); }
-  void Terminate() override { g_events.push_back("host terminate"); }
-};
-
-class RecordingVideo : public CVideoPart {
- public:
-  ~RecordingVideo() override { g_events.push_back("video"); }
-  void Close() override { g_events.push_back("video close"); }
-  int GetState() const override { return 4; }
-  BOOL HasMediaControl() const override { return FALSE; }
 };
 
 class RecordingGif : public CGifDecoderPart {
@@ -145,13 +124,13 @@ TEST(ObjectParts, DestructorReleasesInItsOrder) {
       o.m_pVScrollBar = std::make_unique<RecordingScrollBar>("vscroll");
       o.m_pHScrollBar = std::make_unique<RecordingScrollBar>("hscroll");
       o.m_pGifDecoder = std::make_unique<RecordingGif>();
-      o.m_pListView = std::make_unique<RecordingPart>("list view");
-      o.m_pVideo = std::make_unique<RecordingVideo>();
+      o.m_pListView = std::make_unique<FakeListView>(&g_events, "list view");
+      o.m_pVideo = std::make_unique<FakeVideo>(&g_events, "video");
       o.m_pTextScroller = std::make_unique<RecordingScroller>();
       o.m_pEditField = std::make_unique<RecordingEditField>();
-      o.m_pBrowser = std::make_unique<RecordingPart>("browser");
-      o.m_pFlash = std::make_unique<RecordingPart>("flash");
-      o.m_pAppHost = std::make_unique<RecordingHost>();
+      o.m_pBrowser = std::make_unique<FakeBrowser>(&g_events, "browser");
+      o.m_pFlash = std::make_unique<FakeFlash>(&g_events, "flash");
+      o.m_pAppHost = std::make_unique<FakeHostedProgram>(&g_events, "host");
       o.m_pPlugin = std::make_unique<RecordingPlugin>();
       o.m_pEffect = std::make_unique<RecordingEffect>();
     }
