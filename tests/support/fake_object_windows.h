@@ -106,6 +106,9 @@ class FakeVideo : public FakeChildWindow<CVideoPart> {
     if (!m_bOpens) return false;
     m_bGraph = TRUE;
     m_nState = 5;
+    // The window takes the video's own size, as opening sizes it.
+    m_rect.right = m_rect.left + m_videoSize.cx;
+    m_rect.bottom = m_rect.top + m_videoSize.cy;
     return true;
   }
   void Play() override {
