@@ -104,7 +104,8 @@ class CVideoPart : public CChildWindowPart {
   virtual void ChangeRate(double delta) = 0;
   virtual double GetRate() = 0;
   virtual void SetSize(int width, int height) = 0;
-  virtual void GetVideoSize(int& width, int& height) = 0;
+  // The video's own size.
+  virtual SIZE GetVideoSize() const = 0;
   virtual void SetFullScreen(BOOL on) = 0;
   virtual void SetMute(BOOL on) = 0;
   virtual void SetLoop(BOOL on) = 0;

@@ -39,7 +39,7 @@ class CPage {
 
   // The background (page_background.cpp): this page's, or the first page's when this page asks
   // for it. The device bitmap made on the first drawing is kept until the page is left.
-  void DrawBackground(CDC& dc, CPage* firstPage);
+  void DrawBackground(CDC* pDC, CPage* firstPage);
   void PaintBackground(CDC& dc);
   void BlitBitmap(CDC& dc, const CBitmap& bitmap, const CPalette* palette, int x, int y);
   void MakeBackgroundBitmap();
@@ -89,6 +89,10 @@ class CPage {
   int m_nScrollHit = 0;
   int m_nScrollGrab = 0;
   int m_nFading = 0;  // objects of this page fading out now
+
+  // The objects (page_draw.cpp) into the composing DC in list order; pClipDC (pDC when null)
+  // decides what is visible.
+  void DrawObjects(CDC* pDC, CDC* pClipDC, CPageManager* pManager);
 
   std::string m_strTransitionPlugin;
   int m_nTransition = 0;

@@ -19,11 +19,12 @@ bool EndsWithIgnoringCase(const std::string& text, const char* ending) {
 
 }  // namespace
 
-void CPage::DrawBackground(CDC& dc, CPage* firstPage) {
+void CPage::DrawBackground(CDC* pDC, CPage* firstPage) {
+  if (!pDC) return;
   if (m_bFirstPageBackground && firstPage && firstPage != this)
-    firstPage->PaintBackground(dc);
+    firstPage->PaintBackground(*pDC);
   else
-    PaintBackground(dc);
+    PaintBackground(*pDC);
 }
 
 void CPage::MakeBackgroundBitmap() {

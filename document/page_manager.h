@@ -12,6 +12,7 @@
 #include "platform/win_types.h"
 
 class CArchive;
+class CDC;
 class CPageDisplayHost;
 class CPlayerDlg;
 
@@ -52,6 +53,9 @@ class CPageManager {
   // the first call, a new panorama window, the page's activation, then its page variables. main
   // may be null.
   void ActivateCurrentPage(CPageDisplayHost* main);
+  // Composes the current page (page_draw.cpp): its background unless noBackground, then the
+  // objects of the master page, the page and the master layer. pClipDC may be null.
+  void Draw(CDC* pDC, CDC* pClipDC, BOOL noBackground);
 
   std::unique_ptr<CPanoramaPart> m_pPanorama;
   int m_nPageCount = 2;

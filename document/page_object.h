@@ -145,7 +145,7 @@ class CPageObject {
   void RebuildTransformedImage(int width, int height, double degrees, BOOL rebuildPictures,
                                BOOL moveFrame);
   void ApplyRotation();
-  void RotatePoints(int width, int height, POINT source, POINT dest);
+  void RotatePoints(int width, int height, POINT source, POINT dest, double degrees);
   // Bilinear rotation about the centres; dstMask (may be null) gets the coverage times srcMask (255
   // where null). FALSE without dst or src or with a side below 1.
   static BOOL RotateImage(BYTE* dst, BYTE* dstMask, int dstW, int dstH, int dstCx, int dstCy,
@@ -324,3 +324,4 @@ void FitPictureToFrame(CPageObject& object);
 // texts stay as they are.
 using ObjectPathExpander = std::function<std::string(const std::string& text)>;
 void SetObjectPathExpander(ObjectPathExpander expander);
+std::string ExpandObjectPath(const std::string& text);

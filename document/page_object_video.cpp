@@ -134,7 +134,9 @@ BOOL CPageObject::VideoCommand(int command, CPageDisplayHost* main, VideoArgumen
         a.width = m_rect.Width();
         a.height = m_rect.Height();
       } else {
-        video.GetVideoSize(a.width, a.height);
+        const SIZE size = video.GetVideoSize();
+        a.width = size.cx;
+        a.height = size.cy;
       }
       break;
     case kFullScreen: video.SetFullScreen(a.value); break;

@@ -24,6 +24,8 @@ CWinApp::~CWinApp() {
 
 CWinApp* AfxGetApp() { return g_app; }
 
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
 int CWinApp::Run() {
   RunMessageLoopUntil([] { return false; });
   TakeQuitMessage(m_nExitCode);

@@ -52,6 +52,8 @@ class CWinApp {
 };
 
 CWinApp* AfxGetApp();
+// The application's main window, null without an application or before it has one.
+CWnd* AfxGetMainWnd();
 
 // The running executable's full path (Windows-1252).
 std::string GetModuleFileName();

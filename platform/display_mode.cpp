@@ -100,13 +100,3 @@ LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags) {
   if (!mode) return g_changer.Restore();
   return g_changer.Change(*mode, flags);
 }
-
-int GetSystemMetrics(int index) {
-  QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-  if (!screen) return 0;
-  switch (index) {
-    case SM_CXSCREEN: return screen->geometry().width();
-    case SM_CYSCREEN: return screen->geometry().height();
-    default: return 0;
-  }
-}

@@ -2,6 +2,7 @@
 // succeeds only for a size the display offers; it lasts until ChangeDisplaySettings(nullptr, 0) or
 // the end of the process, which both give back the mode there was before the first change.
 #pragma once
+#include "platform/system_metrics.h"
 #include "platform/win_types.h"
 
 constexpr DWORD DM_PELSWIDTH = 0x00080000;
@@ -26,8 +27,4 @@ constexpr LONG DISP_CHANGE_BADMODE = -2;  // the display offers no such mode (or
 // nothing was changed). Otherwise the first offered size that matches the fields asked for.
 LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags);
 
-constexpr int SM_CXSCREEN = 0;
-constexpr int SM_CYSCREEN = 1;
-// The primary screen's width or height in pixels as the toolkit last heard of it; 0 for other
-// indexes or without a screen.
-int GetSystemMetrics(int index);
+// GetSystemMetrics with SM_CXSCREEN and SM_CYSCREEN gives the screen's size.

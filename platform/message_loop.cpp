@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QInputEvent>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -67,6 +68,7 @@ struct Loop {
 
   bool quit = false;
   int quitCode = 0;
+  bool heldBack = false;  // posted messages and timer ticks wait
 };
 
 Loop& TheLoop() {
@@ -180,6 +182,7 @@ void Dispatcher::customEvent(QEvent* e) {
     Loop& l = TheLoop();
     std::lock_guard<std::mutex> lock(l.mutex);
     l.wakePosted = false;
+    if (l.heldBack) return;  // woken again when they are let go
   }
   // One message per wake, so that the toolkit's input and paint events interleave with them.
   DispatchOne();
@@ -324,9 +327,41 @@ bool PumpWaitingMessages() {
   if (l.quit) return false;
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
   CollectDueTimers();
-  while (!l.quit && DispatchOne()) {
+  while (!l.quit && !l.heldBack && DispatchOne()) {
   }
   return !l.quit;
+}
+
+namespace {
+
+class InputDropper : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    return dynamic_cast<QInputEvent*>(e) != nullptr || e->type() == QEvent::Shortcut ||
+           e->type() == QEvent::ShortcutOverride;
+  }
+};
+
+}  // namespace
+
+void PumpPaintMessagesOnly() {
+  Loop& l = TheLoop();
+  if (!QCoreApplication::instance()) return;
+  InputDropper dropper;
+  QCoreApplication::instance()->installEventFilter(&dropper);
+  const bool wasHeld = l.heldBack;
+  l.heldBack = true;
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::ExcludeSocketNotifiers);
+  QCoreApplication::instance()->removeEventFilter(&dropper);
+  CollectDueTimers();
+  for (Timer& t : l.timers) t.pending = false;
+  HoldBackMessages(wasHeld);
+}
+
+void HoldBackMessages(bool hold) {
+  Loop& l = TheLoop();
+  l.heldBack = hold;
+  if (!hold && HasWaiting()) Wake();
 }
 
 UINT RegisterWindowMessage(std::string_view name) {

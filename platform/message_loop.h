@@ -55,6 +55,11 @@ bool TakeQuitMessage(int& exitCode);
 // sockets, posted messages, due timers). False when a quit message is posted.
 bool PumpWaitingMessages();
 
+// While the player waits for another program: pending paint is done; input and the timer ticks
+// that fall due are dropped; posted messages and socket notifications (the hand-over, a request to
+// end) stay queued for later.
+void PumpPaintMessagesOnly();
+
 // The same number for the same name (letter case ignored), 0xC000 and above.
 UINT RegisterWindowMessage(std::string_view name);
 

@@ -22,3 +22,7 @@ void WakeMessageLoop();
 // The toolkit's application exists now (or no longer): start (stop) waking the loop.
 void AttachMessageLoop();
 void DetachMessageLoop();
+
+// While held, posted messages and timer ticks wait (the toolkit's own events still run); letting
+// go delivers them again.
+void HoldBackMessages(bool hold);

@@ -1,7 +1,16 @@
 #include "platform/system_metrics.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 int GetSystemMetrics(int index) {
   switch (index) {
+    case SM_CXSCREEN:
+    case SM_CYSCREEN: {
+      QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+      if (!screen) return 0;
+      return index == SM_CXSCREEN ? screen->geometry().width() : screen->geometry().height();
+    }
     case SM_CXEDGE:
     case SM_CYEDGE: return 2;
     case SM_CXFRAME:

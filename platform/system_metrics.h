@@ -1,6 +1,8 @@
 // The system's sizes of window parts, as the classic look has them at 96 DPI.
 #pragma once
 
+constexpr int SM_CXSCREEN = 0;    // the primary screen as the toolkit last heard of it
+constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXVSCROLL = 2;   // width of a vertical scroll bar
 constexpr int SM_CYHSCROLL = 3;   // height of a horizontal scroll bar
 constexpr int SM_CYVSCROLL = 20;  // height of a vertical scroll bar's arrow

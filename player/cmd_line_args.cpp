@@ -1,5 +1,6 @@
 #include "player/cmd_line_args.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -9,27 +10,20 @@ constexpr size_t kPrefixLength = sizeof kOptionPrefix - 1;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-}  // namespace
-
-void CCmdLineArgs::Add(const std::string& arg) {
-  if (GetCount() < kMaxArgs) m_args.push_back(arg);
-}
-
-const char* CCmdLineArgs::GetAt(int index) const {
-  if (index < 0 || index >= GetCount()) return nullptr;
-  return m_args[static_cast<size_t>(index)].c_str();
-}
-
-void CCmdLineArgs::Parse(const std::string& text) {
-  Clear();
+// Splits at most maxArgs arguments (the rest are read but dropped); an argument that reaches
+// maxLength characters is the last one.
+void Split(const std::string& text, size_t maxArgs, size_t maxLength, std::vector<std::string>& out) {
   // The text ends at its first NUL, as the C string it stands for.
   const char* p = text.c_str();
+  auto add = [&](const std::string& arg) {
+    if (out.size() < maxArgs) out.push_back(arg);
+  };
   while (IsBlank(*p)) ++p;
   std::string arg;
   bool quoted = false;
   for (; *p; ++p) {
     if (!quoted && IsBlank(*p)) {
-      Add(arg);
+      add(arg);
       arg.clear();
       while (IsBlank(p[1])) ++p;
       continue;
@@ -44,12 +38,34 @@ void CCmdLineArgs::Parse(const std::string& text) {
     } else {
       arg += *p;
     }
-    if (arg.size() == kMaxLength) {
-      Add(arg);
+    if (arg.size() == maxLength) {
+      add(arg);
       return;
     }
   }
-  if (!arg.empty()) Add(arg);
+  if (!arg.empty()) add(arg);
+}
+
+}  // namespace
+
+void CCmdLineArgs::Add(const std::string& arg) {
+  if (GetCount() < kMaxArgs) m_args.push_back(arg);
+}
+
+const char* CCmdLineArgs::GetAt(int index) const {
+  if (index < 0 || index >= GetCount()) return nullptr;
+  return m_args[static_cast<size_t>(index)].c_str();
+}
+
+void CCmdLineArgs::Parse(const std::string& text) {
+  Clear();
+  Split(text, kMaxArgs, kMaxLength, m_args);
+}
+
+std::vector<std::string> SplitArguments(const std::string& text) {
+  std::vector<std::string> args;
+  Split(text, SIZE_MAX, SIZE_MAX, args);
+  return args;
 }
 
 bool ReadStartOption(const std::string& arg, CStartOption& option) {

@@ -22,6 +22,9 @@ class CCmdLineArgs {
   std::vector<std::string> m_args;
 };
 
+// The same rules without the limits: every argument, however many and however long.
+std::vector<std::string> SplitArguments(const std::string& text);
+
 // What the option argument "ECPA|SA:..." asks for: a start page, and whether another instance of a
 // single-instance project may run.
 struct CStartOption {

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "document/page_object.h"
+#include "objects/edit_field.h"
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
 #include "player/path_macros.h"
 #include "player/player_dlg.h"
+#include "player/player_modules.h"
 #include "player/system_folders.h"
 
 CPlayerApp theApp;
@@ -39,8 +42,15 @@ BOOL CPlayerApp::InitInstance() {
   SetRegistryKey("Brightquill");
   m_pszProfileName = "Qel Player 4.9.8";
 
+  InstallEditFieldFactory();
+  // Pictures of records that ask for it are fitted to their frames as they are read.
+  SetFitImageToFrameHandler(FitPictureToFrame);
+
   CPlayerDlg dlg;
   m_pMainWnd = &dlg;
+  CPlayerModules modules(dlg);
+  dlg.SetModules(&modules);
+  SetObjectPathExpander([&modules](const std::string& text) { return modules.ExpandPath(text); });
   dlg.m_args.Parse(m_lpCmdLine);
   dlg.m_strCmdLineDocument = dlg.m_args.GetCount() > 0 ? dlg.m_args.GetAt(0) : "";
   if (dlg.m_args.GetCount() > 1) {
@@ -76,6 +86,8 @@ BOOL CPlayerApp::InitInstance() {
     m_nExitCode = 1;  // no document could be read: the program ends without a window
   }
   RemoveTerminationRequestHandler();
+  SetObjectPathExpander(nullptr);
+  dlg.SetModules(nullptr);
   m_pMainWnd = nullptr;
   return FALSE;
 }

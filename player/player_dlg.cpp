@@ -4,6 +4,7 @@
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
 #include "player/player_app.h"
+#include "player/tts_engine.h"
 
 bool g_bWaitAborted = false;
 
@@ -14,10 +15,15 @@ CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
 
 CPlayerDlg::~CPlayerDlg() {
   RestoreDisplayMode();
+  if (m_bComInitialized) ReleaseSpeechEngine();
   if (g_pMainDlg == this) g_pMainDlg = nullptr;
 }
 
 BOOL CPlayerDlg::RunScript(CScript& script) { return m_pModules ? m_pModules->RunScript(script) : FALSE; }
+
+std::string CPlayerDlg::ExpandPath(const std::string& text) {
+  return m_pModules ? m_pModules->ExpandPath(text) : text;
+}
 
 void CPlayerDlg::StopAllScripts() {
   g_bWaitAborted = true;

@@ -86,6 +86,8 @@ class CPlayerDlg : public CDialog {
 
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script);
+  // The path macros of a text, through the installed modules; without them the text as it is.
+  std::string ExpandPath(const std::string& text);
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts();
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
@@ -98,6 +100,12 @@ class CPlayerDlg : public CDialog {
   void UpdateVideoInfoVariables(CPageObject* video, BOOL blank);
   void UpdateVideoTimeVariables(CPageObject* video, BOOL blank);
   void ReportError(int code);
+
+  // Speech: the engine starts once (with a wait window), or speech is off for the rest of the run;
+  // a text is spoken through it when it exists.
+  void InitTts();
+  void SpeakText(const std::string& text);
+  BOOL IsTtsEngineInstalled();
 
   // The second start of a single-instance project gives its file name and arguments to the
   // running instance; false when none took them.

@@ -46,7 +46,7 @@ void CPlayerDlg::DrawPage(CDC& dc) {
 
 void CPlayerDlg::DrawPageBackground(CDC& dc) {
   const CPageManager::BackgroundChoice choice = m_pages.PrepareDraw();
-  if (choice.page) choice.page->DrawBackground(dc, choice.firstPage);
+  if (choice.page) choice.page->DrawBackground(&dc, choice.firstPage);
 }
 
 void CPlayerDlg::UpdateWindowShape() {

@@ -4,7 +4,9 @@
 #include "player/player_dlg.h"
 #include "player/system_variables.h"
 
-CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_pageDisplay(dlg) { m_dlg.m_pages.m_pHost = &m_pageDisplay; }
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_drawing(dlg), m_pageDisplay(dlg) {
+  m_dlg.m_pages.m_pHost = &m_pageDisplay;
+}
 
 CPlayerModules::~CPlayerModules() {
   if (m_dlg.m_pages.m_pHost == &m_pageDisplay) m_dlg.m_pages.m_pHost = nullptr;
@@ -16,7 +18,7 @@ CScriptHost* CPlayerModules::ScriptHost() { return nullptr; }
 
 BOOL CPlayerModules::RunScript(CScript&) { return FALSE; }
 
-void CPlayerModules::DrawPages(CDC&, BOOL) {}
+void CPlayerModules::DrawPages(CDC& dc, BOOL noBackground) { m_drawing.DrawPages(dc, noBackground); }
 
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player/main_window_modules.h"
+#include "player/page_drawing.h"
 #include "player/page_display.h"
 
 class CPlayerDlg;
@@ -36,5 +37,6 @@ class CPlayerModules : public CMainWindowModules {
 
  private:
   CPlayerDlg& m_dlg;
+  CPageDrawing m_drawing;
   CPageDisplay m_pageDisplay;
 };

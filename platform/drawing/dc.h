@@ -95,6 +95,9 @@ class CDC {
   // Copies every source pixel that is not the key colour.
   BOOL TransparentBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
                       int widthSrc, int heightSrc, COLORREF key);
+  // PATINVERT: the selected brush's colour XOR the pixels (a null brush changes nothing). A negative
+  // width or height extends the rectangle left of x or above y.
+  BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
   // DIBs of 24 or 32 bits, uncompressed, either row order. Results are the scan lines drawn, 0 on
   // failure. xSrc, ySrc name the source rectangle's lower-left corner for bottom-up DIBs, its
   // upper-left one for top-down DIBs, as in GDI.
@@ -106,6 +109,8 @@ class CDC {
   // Text. Strings are Windows-1252. Text needs the toolkit's application (CToolkitApplication);
   // without one nothing is drawn and every extent is (0, 0).
   BOOL TextOut(int x, int y, const std::string& text);
+  // As TextOut; with ETO_CLIPPED nothing is drawn outside rect (logical coordinates).
+  BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::string& text);
   SIZE GetTextExtent(const std::string& text) const;  // as GetTextExtentPoint32
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
   // DT_LEFT, DT_CENTER, DT_RIGHT, DT_TOP, DT_VCENTER, DT_BOTTOM (the last two on single lines),

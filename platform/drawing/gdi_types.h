@@ -89,6 +89,10 @@ constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCPAINT = 0x00EE0086;
 constexpr DWORD SRCAND = 0x008800C6;
 constexpr DWORD NOTSRCCOPY = 0x00330008;
+constexpr DWORD PATINVERT = 0x005A0049;  // the brush XOR the destination (PatBlt)
+
+// ExtTextOut options.
+constexpr UINT ETO_CLIPPED = 0x0004;
 
 // GetDeviceCaps indexes.
 constexpr int TECHNOLOGY = 2;

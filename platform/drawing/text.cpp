@@ -106,11 +106,18 @@ void WrapParagraph(const QString& para, int offset, int width, const TextPainter
 
 }  // namespace
 
-BOOL CDC::TextOut(int x, int y, const std::string& text) {
+BOOL CDC::TextOut(int x, int y, const std::string& text) { return ExtTextOut(x, y, 0, nullptr, text); }
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::string& text) {
   DcImpl& d = *m_impl;
   if (!d.Target() || !HaveGui()) return FALSE;
   const FontRealisation& font = RealiseFont(d.st.font);
-  TextPainter tp(d, font, d.DeviceClip());
+  QRegion clip = d.DeviceClip();
+  if ((options & ETO_CLIPPED) && rect) {
+    POINT tl = d.ToDevice({rect->left, rect->top}), br = d.ToDevice({rect->right, rect->bottom});
+    clip = clip.intersected(QRect(tl.x, tl.y, br.x - tl.x, br.y - tl.y));
+  }
+  TextPainter tp(d, font, clip);
   QString s = ToQString(text);
   POINT p = d.ToDevice({x, y});
   int w = tp.Width(s);

@@ -104,15 +104,15 @@ TEST(PageBackground, FirstPageBackgroundIsTheFirstPagesOwn) {
   page.m_clrBackground = RGB(50, 50, 50);
   page.m_bFirstPageBackground = TRUE;
   Canvas canvas(30, 30);
-  page.DrawBackground(canvas.dc, &first);
+  page.DrawBackground(&canvas.dc, &first);
   EXPECT_EQ(kMarker, canvas.At(0, 0));
   EXPECT_EQ(kPageColour, canvas.At(20, 20));
   // Without the flag, or offered no first page, the page draws its own.
   page.m_bFirstPageBackground = FALSE;
-  page.DrawBackground(canvas.dc, &first);
+  page.DrawBackground(&canvas.dc, &first);
   EXPECT_EQ(RGB(50, 50, 50), canvas.At(0, 0));
   page.m_bFirstPageBackground = TRUE;
-  page.DrawBackground(canvas.dc, nullptr);
+  page.DrawBackground(&canvas.dc, nullptr);
   EXPECT_EQ(RGB(50, 50, 50), canvas.At(0, 0));
 }
 

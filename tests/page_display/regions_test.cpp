@@ -41,6 +41,7 @@ class RegionsTest : public ::testing::Test {
     Add(master, OBJ_LIST_VIEW, {0, 50, 30, 90});
     Add(master, OBJ_TEXT, {5, 85, 15, 95});
   }
+  CWnd parent;  // of the scroll-bar windows, which go before it
   CPageManager manager{""};
   CPage* page = nullptr;
 };
@@ -84,7 +85,6 @@ TEST_F(RegionsTest, AVideoWithAShapeIsClippedToItsShape) {
 TEST_F(RegionsTest, ScrollBarWindowsWidenAnObjectsFullRectangle) {
   CPageObject& o = *page->m_objects[1];
   EXPECT_EQ(o.m_rect, o.GetFullRect());
-  CWnd parent;
   ASSERT_TRUE(parent.Create(nullptr, RECT{0, 0, 200, 200}));
   o.m_pHScrollBar = std::make_unique<CScrollBarWnd>();
   o.m_pVScrollBar = std::make_unique<CScrollBarWnd>();
@@ -97,8 +97,6 @@ TEST_F(RegionsTest, ScrollBarWindowsWidenAnObjectsFullRectangle) {
   EXPECT_EQ((RECT{40, 40, 80 + bar, 80 + bar}), o.GetFullRect());
   // The rectangle goes into what covers the objects below.
   EXPECT_TRUE(page->GetCoveringRegion(0, &manager).PtInRegion(80 + bar - 1, 50));
-  o.m_pHScrollBar.reset();  // children go before their parent
-  o.m_pVScrollBar.reset();
 }
 
 }  // namespace

@@ -89,3 +89,15 @@ TEST(StartOption, Readings) {
     EXPECT_EQ(option.m_strStartPage, c.page);
   }
 }
+
+TEST(SplitArguments, HasNoLimits) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "a" + std::to_string(i) + " ";
+  const std::string longArg(2000, 'x');
+  text += "\"" + longArg + " y\"";
+  std::vector<std::string> args = SplitArguments(text);
+  ASSERT_EQ(args.size(), 21u);
+  EXPECT_EQ(args[19], "a19");
+  EXPECT_EQ(args[20], longArg + " y");
+  EXPECT_EQ(SplitArguments("a \"b c\" d\"\"e"), (std::vector<std::string>{"a", "b c", "d\"e"}));
+}

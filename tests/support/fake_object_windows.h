@@ -135,10 +135,7 @@ class FakeVideo : public FakeChildWindow<CVideoPart> {
   void SetSize(int width, int height) override {
     Record("size " + std::to_string(width) + " " + std::to_string(height));
   }
-  void GetVideoSize(int& width, int& height) override {
-    width = m_videoSize.cx;
-    height = m_videoSize.cy;
-  }
+  SIZE GetVideoSize() const override { return m_videoSize; }
   void SetFullScreen(BOOL on) override { Record("full screen " + std::to_string(on)); }
   void SetMute(BOOL on) override { Record("mute " + std::to_string(on)); }
   void SetLoop(BOOL on) override { m_bLoop = on; }

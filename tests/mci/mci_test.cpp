@@ -1,0 +1,132 @@
+// The MCI command strings on the toolkit's media player, with a WAV file made by the test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "platform/mci.h"
+#include "platform/message_loop.h"
+#include "player/mci_command.h"
+#include "support/message_log.h"
+#include "support/standalone_copy.h"
+#include "support/toolkit_environment.h"
+
+namespace {
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// ms milliseconds of a quiet tone, 8000 Hz, 8 bits, mono.
+std::vector<uint8_t> Wave(int ms) {
+  const uint32_t samples = 8000u * static_cast<uint32_t>(ms) / 1000u;
+  std::vector<uint8_t> out = {'R', 'I', 'F', 'F'};
+  Put32(out, 36 + samples);
+  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
+  Put32(out, 16);
+  out.insert(out.end(), {1, 0, 1, 0});  // PCM, one channel
+  Put32(out, 8000);
+  Put32(out, 8000);
+  out.insert(out.end(), {1, 0, 8, 0});  // block align 1, 8 bits
+  for (char c : std::string("data")) out.push_back(static_cast<uint8_t>(c));
+  Put32(out, samples);
+  for (uint32_t i = 0; i < samples; ++i) out.push_back(static_cast<uint8_t>(128 + ((i / 10) % 2 ? 20 : -20)));
+  return out;
+}
+
+std::string Reply(const std::string& command, MCIERROR* error = nullptr) {
+  std::string reply = "not touched";
+  MCIERROR e = mciSendString(command, &reply);
+  if (error) *error = e;
+  return reply;
+}
+
+// The device's mode once it is no longer playing, waiting up to timeoutMs.
+std::string ModeAfterPlaying(const std::string& alias, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  std::string mode;
+  while ((mode = Reply("status " + alias + " mode")) == "playing" && std::chrono::steady_clock::now() < end) {
+    PumpWaitingMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return mode;
+}
+
+}  // namespace
+
+TEST(MciReply, Readings) {
+  struct Case {
+    std::string reply;
+    int value;
+  };
+  const std::vector<Case> cases = {
+      {"1:05", 65}, {"12:3", 723}, {":30", 0}, {"playing", -2}, {"stopped", -1},
+      {"paused", 0}, {"4711", 4711}, {"", 0}, {"12.9", 12},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadMciReply(c.reply), c.value) << c.reply;
+}
+
+TEST(MciCommand, OnlyTheFirstThisIsTheWindowsHandle) {
+  EXPECT_EQ(PrepareMciCommand("window <This> <This>", nullptr), "window 0 <This>");
+  EXPECT_EQ(PrepareMciCommand("status x mode", nullptr), "status x mode");
+}
+
+TEST(Mci, AWaveOpensPlaysToItsEndAndCloses) {
+  CTestFolder folder;
+  const std::string file = folder.File("one second.wav");
+  WriteTestFile(file, Wave(1000));
+  ASSERT_EQ(mciSendString("open \"" + file + "\" alias snd", nullptr), 0u);
+  EXPECT_EQ(mciSendString("set snd time format milliseconds", nullptr), 0u);
+  EXPECT_EQ(Reply("status snd ready"), "true");
+  EXPECT_NEAR(ExecuteMciCommand("status snd length", nullptr), 1000, 50);
+  EXPECT_EQ(Reply("status snd mode"), "stopped");
+  EXPECT_EQ(mciSendString("setaudio snd volume to 500", nullptr), 0u);
+  ASSERT_EQ(mciSendString("play snd", nullptr), 0u);
+  EXPECT_EQ(ExecuteMciCommand("status snd mode", nullptr), -2);
+  EXPECT_EQ(ModeAfterPlaying("snd", 5000), "stopped");
+  EXPECT_NEAR(std::stoi(Reply("status snd position")), 1000, 100);
+  EXPECT_EQ(mciSendString("open \"" + file + "\" alias snd", nullptr), MCIERR_DEVICE_OPEN);
+  EXPECT_EQ(mciSendString("close snd", nullptr), 0u);
+  MCIERROR error = 0;
+  EXPECT_EQ(Reply("status snd mode", &error), "");
+  EXPECT_EQ(error, MCIERR_INVALID_DEVICE_NAME);
+}
+
+TEST(Mci, PlayFromToPauseResumeSeekAndCloseAll) {
+  CTestFolder folder;
+  WriteTestFile(folder.File("a.wav"), Wave(2000));
+  WriteTestFile(folder.File("b.wav"), Wave(500));
+  ASSERT_EQ(mciSendString("open " + folder.File("a.wav") + " alias a", nullptr), 0u);
+  ASSERT_EQ(mciSendString("open " + folder.File("b.wav") + " type waveaudio alias b", nullptr), 0u);
+  EXPECT_EQ(mciSendString("play a from 200 to 400 wait", nullptr), 0u);
+  EXPECT_EQ(Reply("status a mode"), "stopped");
+  EXPECT_NEAR(std::stoi(Reply("status a position")), 400, 100);
+  EXPECT_EQ(mciSendString("play a", nullptr), 0u);
+  EXPECT_EQ(mciSendString("pause a", nullptr), 0u);
+  EXPECT_EQ(Reply("status a mode"), "paused");
+  EXPECT_EQ(mciSendString("resume a", nullptr), 0u);
+  EXPECT_EQ(Reply("status a mode"), "playing");
+  EXPECT_EQ(mciSendString("stop a", nullptr), 0u);
+  EXPECT_EQ(Reply("status a mode"), "stopped");
+  EXPECT_EQ(mciSendString("seek a to start", nullptr), 0u);
+  EXPECT_EQ(mciSendString("close all", nullptr), 0u);
+  EXPECT_EQ(mciSendString("status b mode", nullptr), MCIERR_INVALID_DEVICE_NAME);
+}
+
+TEST(Mci, MissingFilesAndLeftOutDevicesAnswerNothingAndShowNothing) {
+  CMessageLogCapture log;
+  CTestFolder folder;
+  WriteTestFile(folder.File("tune.mid"), {'M', 'T', 'h', 'd'});
+  for (const std::string& command : std::vector<std::string>{"open " + folder.File("missing.wav") + " alias m", "open cdaudio alias cd",
+        "open " + folder.File("tune.mid") + " alias t", "open new type waveaudio alias rec", "record rec",
+        "sysinfo all quantity", "info m product", "capability m can play", "status nobody mode",
+        "frobnicate m", ""}) {
+    MCIERROR error = 0;
+    EXPECT_EQ(Reply(command, &error), "") << command;
+    EXPECT_NE(error, 0u) << command;
+  }
+  EXPECT_TRUE(log.Messages().empty());
+}
