@@ -65,6 +65,10 @@ class CPage {
   // Showing and hiding (page_show_object.cpp); main and manager may be null.
   void ShowObject(CPageDisplayHost* main, CPageObject* object, BOOL hide, BOOL setAtStart, CPageManager* manager);
 
+  // A scroll-bar notification goes to the object whose bar window sent it (page_regions.cpp).
+  void OnHScroll(const CScrollBarWnd* bar, int code);
+  void OnVScroll(const CScrollBarWnd* bar, int code);
+
   // Timers (page_timers.cpp): fades, the held Paragraph arrow, the objects' own timers, effects.
   void StartFade(CPageDisplayHost* main, CPageObject* object, double opacity);
   // claimed: shared by the three pages for timer 200; the first page with a pressed Paragraph sets it.

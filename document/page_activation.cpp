@@ -101,10 +101,13 @@ void CPage::Activate(CPageDisplayHost* main, CPageManager* manager) {
           }
         }
         break;
-      case OBJ_BITMAP:
+      case OBJ_BITMAP: {
+        const CRgn covering = GetCoveringRegion(static_cast<int>(i), manager);
+        o.CreateScrollBars(&covering);
         if (o.m_nParam2 == 1 && o.m_pImage.empty() && manager)
           LoadOutsidePicture(o, m_strProgramDir + "/" + manager->m_strImagesFolder + "/" + o.m_strContent);
         break;
+      }
       default:
         if (IsWindowedType(o.m_nType)) {
           ShowWindowOf(o, main, TRUE);
@@ -115,9 +118,15 @@ void CPage::Activate(CPageDisplayHost* main, CPageManager* manager) {
   }
 }
 
-void CPage::PositionChildWindows(CPageDisplayHost* main, CPageManager*) {
-  for (const auto& object : m_objects)
-    if (IsWindowedType(object->m_nType)) ShowWindowOf(*object, main, TRUE);
+void CPage::PositionChildWindows(CPageDisplayHost* main, CPageManager* manager) {
+  for (size_t i = 0; i < m_objects.size(); ++i) {
+    CPageObject& o = *m_objects[i];
+    if (o.m_nType == OBJ_BITMAP) {
+      const CRgn covering = GetCoveringRegion(static_cast<int>(i), manager);
+      o.CreateScrollBars(&covering);
+    }
+    if (IsWindowedType(o.m_nType)) ShowWindowOf(o, main, TRUE);
+  }
 }
 
 void CPage::CloseObjectWindows() {
@@ -130,8 +139,7 @@ void CPage::CloseObjectWindows() {
   m_nFading = 0;
   for (const auto& object : m_objects) {
     CPageObject& o = *object;
-    o.m_pHScrollBar.reset();
-    o.m_pVScrollBar.reset();
+    o.DestroyScrollBars();
     if (o.m_nType == OBJ_EFFECT) o.m_pEffect.reset();
     if (IsWindowedType(o.m_nType)) ShowWindowOf(o, nullptr, FALSE);
     if (o.m_nType == OBJ_BITMAP && o.m_nParam2 == 1) {

@@ -125,6 +125,8 @@ BOOL CPageObject::VideoCommand(int command, CPageDisplayHost* main, VideoArgumen
       if (main) main->InvalidateRect(m_rect, TRUE);
       m_rect.right = m_rect.left + size[0];
       m_rect.bottom = m_rect.top + size[1];
+      // With nothing opened yet the still picture follows the new size.
+      if (state == 4) SetImageRect(m_rect.left, m_rect.top, m_rect.right, m_rect.bottom);
       video.SetRect(m_rect);
       if (state != 4) video.SetSize(size[0], size[1]);
       break;

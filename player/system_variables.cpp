@@ -32,6 +32,7 @@ bool CSystemVariables::ShowValue(const std::string& name, const std::string& tex
   if (!object) return false;
   object->m_strContent = text;
   m_dlg.InvalidateRect(&object->m_rect, TRUE);
+  if (object->RecalcTextBounds()) m_dlg.InvalidateRect(&object->m_rect, TRUE);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "document/page_timers.h"
 #include "platform_base/scratch.h"
 #include "recording_page_host.h"
+#include "page_objects.h"
 #include "support/fake_object_windows.h"
 #include "support/jpeg_writer.h"
 
@@ -33,17 +34,8 @@ class FakeGif : public CGifDecoderPart {
   WORD m_delay;
 };
 
-CPageObject& Add(CPage& page, int type, const std::string& name, RECT rect = {10, 10, 50, 50}) {
-  page.m_objects.push_back(std::make_unique<CPageObject>());
-  CPageObject& o = *page.m_objects.back();
-  o.m_nType = type;
-  o.m_strName = name;
-  o.m_rect = rect;
-  return o;
-}
-
 CPageObject& AddGif(CPage& page, const std::string& name, int timerId, int speed, WORD delay) {
-  CPageObject& gif = Add(page, OBJ_ANIMATED_GIF, name);
+  CPageObject& gif = AddObject(page, OBJ_ANIMATED_GIF, name);
   gif.m_nTimerId = timerId;
   gif.m_nExtra4 = speed;
   gif.m_nOption2 = 1;
@@ -83,8 +75,8 @@ TEST(PageActivation, ObjectsStartHiddenOrShownAsStoredWithTheirStateCleared) {
   CPage page;
   CPageManager manager("");
   RecordingPageHost host;
-  CPageObject& a = Add(page, OBJ_RECTANGLE, "a");
-  CPageObject& b = Add(page, OBJ_TEXT, "b");
+  CPageObject& a = AddObject(page, OBJ_RECTANGLE, "a");
+  CPageObject& b = AddObject(page, OBJ_TEXT, "b");
   a.m_bHiddenAtStart = TRUE;
   a.m_nState = 2;
   b.m_bHidden = TRUE;
@@ -111,9 +103,9 @@ TEST(PageActivation, TimersAreKilledThenSetForGifsAndEffects) {
   AddGif(page, "stopped", 14, 50, 10).m_nOption2 = 0;
   AddGif(page, "hidden", 15, 50, 10).m_bHiddenAtStart = TRUE;
   AddGif(page, "start script id", 105, 50, 10);
-  CPageObject& effect = Add(page, OBJ_EFFECT, "effect");
+  CPageObject& effect = AddObject(page, OBJ_EFFECT, "effect");
   effect.m_nParam2 = 40;
-  CPageObject& own = Add(page, OBJ_OWN_TIMER, "own");
+  CPageObject& own = AddObject(page, OBJ_OWN_TIMER, "own");
   own.m_nParam4 = 300;
   own.m_nParam2 = 70;
   page.Activate(&host, &manager);
@@ -137,11 +129,11 @@ TEST(PageActivation, PicturesBesideTheExecutableAreLoadedWhateverTheirCaseAndFre
   page.m_strProgramDir = folder.Path();
   CPageManager manager("");
   RecordingPageHost host;
-  CPageObject& photo = Add(page, OBJ_BITMAP, "photo", {5, 6, 100, 100});
+  CPageObject& photo = AddObject(page, OBJ_BITMAP, "photo", {5, 6, 100, 100});
   photo.m_nParam2 = 1;
   photo.m_nParam1 = 1;
   photo.m_strContent = "photo.jpg";
-  CPageObject& missing = Add(page, OBJ_BITMAP, "missing", {5, 6, 100, 100});
+  CPageObject& missing = AddObject(page, OBJ_BITMAP, "missing", {5, 6, 100, 100});
   missing.m_nParam2 = 1;
   missing.m_strContent = "none.jpg";
   for (int visit = 0; visit < 2; ++visit) {
@@ -167,22 +159,22 @@ TEST(PageActivation, WindowsOfTheSpecialObjectsAreMadeClippedAndReleased) {
   CPage page;
   CPageManager manager("");
   RecordingPageHost host;
-  CPageObject& browser = Add(page, OBJ_BROWSER, "browser", {0, 0, 100, 100});
+  CPageObject& browser = AddObject(page, OBJ_BROWSER, "browser", {0, 0, 100, 100});
   browser.m_strContent = "page.htm";
   browser.m_clrColor2 = 7;
   browser.m_nOption1 = 3;
   browser.m_nDrawDx = 4;
-  CPageObject& flash = Add(page, OBJ_FLASH, "flash", {50, 50, 150, 150});
+  CPageObject& flash = AddObject(page, OBJ_FLASH, "flash", {50, 50, 150, 150});
   flash.m_strContent = "movie.swf";
   flash.m_nParam1 = 1;
   flash.m_clrColor1 = RGB(1, 2, 3);
   flash.m_nOption1 = 1;
-  CPageObject& host1 = Add(page, OBJ_HOSTED_PROGRAM, "keeps running");
+  CPageObject& host1 = AddObject(page, OBJ_HOSTED_PROGRAM, "keeps running");
   host1.m_strContent = "a.exe";
-  CPageObject& host2 = Add(page, OBJ_HOSTED_PROGRAM, "closes");
+  CPageObject& host2 = AddObject(page, OBJ_HOSTED_PROGRAM, "closes");
   host2.m_strContent = "b.exe";
   host2.m_nExtra4 = 1;
-  CPageObject& hidden = Add(page, OBJ_BROWSER, "hidden");
+  CPageObject& hidden = AddObject(page, OBJ_BROWSER, "hidden");
   hidden.m_bHiddenAtStart = TRUE;
   page.Activate(&host, &manager);
   const WindowLog made = {"made browser 4 7 10", "browser navigate expanded page.htm", "browser show",
@@ -217,8 +209,8 @@ TEST(PageActivation, ThePageManagerPositionsTheMastersOnceAndPublishesThePage) {
   manager.m_pPages.push_back(std::make_unique<CPage>());
   manager.m_pCurrentPage = manager.m_pPages.back().get();
   manager.m_pCurrentPage->m_strName = "Intro";
-  Add(*manager.m_pMasterLayer, OBJ_HOSTED_PROGRAM, "layer host").m_strContent = "tool.exe";
-  CPageObject& pano = Add(*manager.m_pCurrentPage, OBJ_PANORAMA, "pano");
+  AddObject(*manager.m_pMasterLayer, OBJ_HOSTED_PROGRAM, "layer host").m_strContent = "tool.exe";
+  CPageObject& pano = AddObject(*manager.m_pCurrentPage, OBJ_PANORAMA, "pano");
   pano.m_strHoverTarget = "spot";
   pano.m_nExtra3 = 9;
   pano.m_strContent = "view.jpg";

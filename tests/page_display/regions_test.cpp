@@ -4,15 +4,13 @@
 #include "document/page_manager.h"
 #include "document/page_object_types.h"
 #include "platform/scroll_bar_window.h"
+#include "page_objects.h"
 #include "support/fake_object_windows.h"
 
 namespace {
 
 CPageObject& Add(CPage& page, int type, RECT rect, BOOL hidden = FALSE) {
-  page.m_objects.push_back(std::make_unique<CPageObject>());
-  CPageObject& o = *page.m_objects.back();
-  o.m_nType = type;
-  o.m_rect = rect;
+  CPageObject& o = AddObject(page, type, "", rect);
   o.m_bHidden = hidden;
   return o;
 }

@@ -8,25 +8,17 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "recording_page_host.h"
+#include "page_objects.h"
 #include "support/fake_object_windows.h"
 
 namespace {
 
-CPageObject& Add(CPage& page, int type, const std::string& name) {
-  page.m_objects.push_back(std::make_unique<CPageObject>());
-  CPageObject& o = *page.m_objects.back();
-  o.m_nType = type;
-  o.m_strName = name;
-  o.m_rect = {10, 10, 50, 50};
-  return o;
-}
-
 TEST(ShowObject, AGroupShowsItsMembersAndTakesTheFlagItself) {
   CPage page;
   RecordingPageHost host;
-  CPageObject& group = Add(page, OBJ_GROUP, "g");
-  CPageObject& a = Add(page, OBJ_TEXT, "a");
-  CPageObject& b = Add(page, OBJ_TEXT, "B");
+  CPageObject& group = AddObject(page, OBJ_GROUP, "g");
+  CPageObject& a = AddObject(page, OBJ_TEXT, "a");
+  CPageObject& b = AddObject(page, OBJ_TEXT, "B");
   group.m_astrMembers = {"a", "b", "B", "nobody"};  // names are exact
   page.ShowObject(&host, &group, TRUE, TRUE, nullptr);
   EXPECT_TRUE(a.m_bHidden && a.m_bHiddenAtStart);
@@ -39,7 +31,7 @@ TEST(ShowObject, AGroupShowsItsMembersAndTakesTheFlagItself) {
 
 TEST(ShowObject, AGroupWithoutMembersChangesNothing) {
   CPage page;
-  CPageObject& group = Add(page, OBJ_GROUP, "g");
+  CPageObject& group = AddObject(page, OBJ_GROUP, "g");
   group.m_bHidden = TRUE;
   page.ShowObject(nullptr, &group, FALSE, TRUE, nullptr);
   EXPECT_TRUE(group.m_bHidden);
@@ -49,13 +41,13 @@ TEST(ShowObject, AGroupWithoutMembersChangesNothing) {
 TEST(ShowObject, GroupsThatNameThemselvesOrEachOtherEnd) {
   CPage page;
   RecordingPageHost host;
-  CPageObject& self = Add(page, OBJ_GROUP, "self");
+  CPageObject& self = AddObject(page, OBJ_GROUP, "self");
   self.m_astrMembers = {"self", "x"};
-  CPageObject& one = Add(page, OBJ_GROUP, "one");
-  CPageObject& two = Add(page, OBJ_GROUP, "two");
+  CPageObject& one = AddObject(page, OBJ_GROUP, "one");
+  CPageObject& two = AddObject(page, OBJ_GROUP, "two");
   one.m_astrMembers = {"two"};
   two.m_astrMembers = {"one", "x"};
-  CPageObject& x = Add(page, OBJ_TEXT, "x");
+  CPageObject& x = AddObject(page, OBJ_TEXT, "x");
   for (CPageObject* group : {&self, &one, &two}) {
     page.ShowObject(&host, group, TRUE, FALSE, nullptr);
     EXPECT_TRUE(x.m_bHidden) << group->m_strName;
@@ -73,7 +65,7 @@ TEST(ShowObject, GroupsThatNameThemselvesOrEachOtherEnd) {
 TEST(ShowObject, ShowingAFadingObjectEndsTheFadeWithItsOpacity) {
   CPage page;
   RecordingPageHost host;
-  CPageObject& o = Add(page, OBJ_BITMAP, "o");
+  CPageObject& o = AddObject(page, OBJ_BITMAP, "o");
   o.m_dOpacity = 0.8;
   page.StartFade(&host, &o, 1.0);
   EXPECT_EQ(kFadeStepMs, host.timers.at(kPageFadeTimer));
@@ -94,13 +86,13 @@ TEST(ShowObject, ShowingAFadingObjectEndsTheFadeWithItsOpacity) {
 TEST(ShowObject, ObjectTimersFollowShowingAndHiding) {
   CPage page;
   RecordingPageHost host;
-  CPageObject& own = Add(page, OBJ_OWN_TIMER, "own");
+  CPageObject& own = AddObject(page, OBJ_OWN_TIMER, "own");
   own.m_nParam4 = 300;
   own.m_nParam2 = 25;
-  CPageObject& reserved = Add(page, OBJ_OWN_TIMER, "reserved");
+  CPageObject& reserved = AddObject(page, OBJ_OWN_TIMER, "reserved");
   reserved.m_nParam4 = 105;
   reserved.m_nParam2 = 25;
-  CPageObject& effect = Add(page, OBJ_EFFECT, "effect");
+  CPageObject& effect = AddObject(page, OBJ_EFFECT, "effect");
   effect.m_nParam2 = 60;
   for (CPageObject* o : {&own, &reserved, &effect}) page.ShowObject(&host, o, FALSE, FALSE, nullptr);
   EXPECT_EQ((std::map<uintptr_t, UINT>{{kEffectTimer, 60}, {300, 25}}), host.timers);
@@ -124,7 +116,7 @@ TEST(ShowObject, AVideoPausesWhileHiddenAndPlaysOnOnlyWhenItWasPlaying) {
     WindowLog log;
     CPage page;
     RecordingPageHost host;
-    CPageObject& o = Add(page, OBJ_VIDEO, "video");
+    CPageObject& o = AddObject(page, OBJ_VIDEO, "video");
     auto video = std::make_unique<FakeVideo>(&log, "v");
     video->m_bGraph = TRUE;
     video->m_nState = c.state;
@@ -185,7 +177,7 @@ TEST_F(FadeTest, AFadeDimsOnItsTicksAndHidesOnTheNextOnTheTimerOfItsPage) {
     CPage page;
     page.m_strName = c.page;
     window.pages = {&page};
-    CPageObject& o = Add(page, OBJ_BITMAP, "o");
+    CPageObject& o = AddObject(page, OBJ_BITMAP, "o");
     o.m_dOpacity = 0.3;
     page.StartFade(&window, &o, c.start);
     const std::vector<double> seen = RunFade(o);
@@ -211,7 +203,7 @@ TEST_F(FadeTest, LeavingThePageEndsItsFades) {
   FadeWindow window;
   CPage page;
   window.pages = {&page};
-  CPageObject& o = Add(page, OBJ_BITMAP, "o");
+  CPageObject& o = AddObject(page, OBJ_BITMAP, "o");
   o.m_dOpacity = 0.9;
   page.StartFade(&window, &o, 1.0);
   AdvanceManualClock(kFadeStepMs);
