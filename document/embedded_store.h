@@ -1,6 +1,7 @@
 // The sounds and files that a document carries. Files (types 10 and above) are written into the
 // embedded-files folder while the document is read and deleted again when the store goes away;
-// sounds (types 1 to 9) stay in memory.
+// sounds (types 1 to 9) stay in memory. The folder is opened once, when the store is made; every
+// file is written and deleted through that descriptor.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -38,10 +39,13 @@ class CEmbeddedSoundList {
 
  private:
   std::string FilePath(const CEmbeddedSound& item) const;
-  void WriteFile(CEmbeddedSound& item);
+  void ReadFileItem(CArchive& ar, CEmbeddedSound& item);
+  // The item's data, at the archive's position, into its file.
+  void WriteFile(CArchive& ar, const CEmbeddedSound& item, uint32_t size, uint32_t packed);
   void RemoveWrittenFiles();
 
   std::string m_strFolder;
+  int m_folder = -1;
   // Files of earlier documents stay until the store goes away, as their names may still be in use.
   std::vector<std::string> m_writtenNames;
 };

@@ -36,7 +36,8 @@ void CPage::Serialize(CArchive& ar) {
   ar.ReadU32();
   ar.ReadString();
   ar.ReadU32();
-  m_nCursor = std::max(ar.ReadInt() - 1, 0);
+  // In 64 bits: the stored value may be the smallest int.
+  m_nCursor = static_cast<int>(std::max<int64_t>(int64_t{ar.ReadInt()} - 1, 0));
   m_bHasBackground = ar.ReadU32();
   m_bFirstPageBackground = ar.ReadU32();
   if (m_bHasBackground) ReadBackground(ar);
@@ -77,6 +78,8 @@ void CPage::ReadBackground(CArchive& ar) {
   }
   uint64_t size = uint64_t{w} * h * 3;
   if (size > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
+  ar.Require(size);
+  ChargePictureBytes(ar, size);
   m_pBackground = ar.ReadBytes(size);
   m_cxBackground = static_cast<int>(w);
   m_cyBackground = static_cast<int>(h);
@@ -91,12 +94,15 @@ bool CPage::ReadBackgroundImage(CArchive& ar, uint32_t w, uint32_t h) {
   if (zlib) {
     // Refused like a plain picture of that size, before the data can expand into it.
     if (size > kMaxStoredPictureBytes) RefuseDocument("ERROR 0: This file cannot be loaded!");
+    ChargePictureBytes(ar, size);
     if (!InflateFromArchive(ar, n, size, m_pBackground)) RefuseDocument("Uncompress failed");
   } else if (n == 0) {
+    ar.Require(size);
+    ChargePictureBytes(ar, size);
     m_pBackground = ar.ReadBytes(size);
   } else {
     std::vector<uint8_t> jpeg = ar.ReadBytes(n);
-    if (!DecodeJpegPicture(jpeg, m_pBackground, w, h)) return false;  // no picture; reading goes on
+    if (!DecodeJpegPicture(ar, jpeg, m_pBackground, w, h)) return false;  // no picture; reading goes on
   }
   m_cxBackground = static_cast<int>(w);
   m_cyBackground = static_cast<int>(h);

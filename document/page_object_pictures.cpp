@@ -22,22 +22,27 @@ size_t PictureBytes(uint32_t cx, uint32_t cy) {
   return static_cast<size_t>(bytes);
 }
 
-// Room for the pixels of a w x h picture: always w x h x 3 bytes, zero-filled.
-CPicture MakePicture(uint32_t cx, uint32_t cy) { return CPicture(PictureBytes(cx, cy), 0); }
+// Room for the pixels of a w x h picture: always w x h x 3 bytes, zero-filled, taken from the
+// document's picture budget.
+CPicture MakePicture(CArchive& ar, uint32_t cx, uint32_t cy) {
+  const size_t bytes = PictureBytes(cx, cy);
+  ChargePictureBytes(ar, bytes);
+  return CPicture(bytes, 0);
+}
 
 // w x h x 3 pixel bytes as stored; the archive must hold them before the room is made.
 CPicture ReadRawPicture(CArchive& ar, uint32_t cx, uint32_t cy) {
   ar.Require(PictureBytes(cx, cy));
-  CPicture picture = MakePicture(cx, cy);
+  CPicture picture = MakePicture(ar, cx, cy);
   ar.Read(picture.data(), picture.size());
   return picture;
 }
 
 // Data of another size than the picture fills it from the start: a shorter run leaves zeros, a
 // longer one is cut at the picture's end.
-CPicture FillPicture(const std::vector<BYTE>& data, uint32_t cx, uint32_t cy) {
-  CPicture picture = MakePicture(cx, cy);
-  if (!data.empty()) std::memcpy(picture.data(), data.data(), std::min(data.size(), picture.size()));
+CPicture FillPicture(CArchive& ar, const std::vector<BYTE>& data, uint32_t cx, uint32_t cy) {
+  CPicture picture = MakePicture(ar, cx, cy);
+  if (!data.empty() && !picture.empty()) std::memcpy(picture.data(), data.data(), std::min(data.size(), picture.size()));
   return picture;
 }
 
@@ -108,13 +113,15 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
       uint32_t unpacked = ar.ReadU32();
       if (unpacked > kMaxStoredPictureBytes) RefuseDocument("This file is corrupted");
       uint32_t packed = ar.ReadU32();
+      // The picture's room is taken first: data beyond it is inflated only to be cut off.
+      PictureBytes(w, h);
       std::vector<BYTE> data;
       if (packed == 0) {
         data = ar.ReadBytes(unpacked);
       } else {
         if (!InflateFromArchive(ar, packed, unpacked, data)) RefuseDocument("Uncompress failed");
       }
-      picture = FillPicture(data, w, h);
+      picture = FillPicture(ar, data, w, h);
       return;
     }
     case 1: {
@@ -126,7 +133,7 @@ void CPageObject::ReadTaggedImage(CPicture& picture, int& cx, int& cy, CArchive&
       }
       std::vector<BYTE> jpeg = ar.ReadBytes(n);
       uint32_t jw = 0, jh = 0;
-      if (!DecodeJpegPicture(jpeg, picture, jw, jh)) {
+      if (!DecodeJpegPicture(ar, jpeg, picture, jw, jh)) {
         cx = cy = 0;  // no picture: nothing may take the stored size for pixels
         return;
       }

@@ -1,6 +1,7 @@
 #include "document/window_shape_region.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -51,10 +52,28 @@ std::optional<CRgn> CreateRegionFromMask(const BYTE* mask, size_t byteCount, int
   return result;
 }
 
-std::optional<CRgn> CreatePolygonRegion(const POINT* points, int count) {
+namespace {
+
+// The steps s (0 <= s < steps) at which p + s * d / steps may round to a pixel in [0, size), with a
+// step of margin on each side.
+void StepsInside(double p, double d, int64_t steps, uint64_t size, int64_t& first, int64_t& last) {
+  if (d == 0) {
+    if (p < -0.5 || p >= double(size) - 0.5) last = -1;
+    return;
+  }
+  double a = (-0.5 - p) * double(steps) / d;
+  double b = (double(size) - 0.5 - p) * double(steps) / d;
+  if (a > b) std::swap(a, b);
+  first = std::max<int64_t>(first, int64_t(std::max(std::floor(a) - 1, -1.0)));
+  last = std::min<int64_t>(last, int64_t(std::min(std::ceil(b) + 1, double(steps))));
+}
+
+}  // namespace
+
+std::optional<CRgn> CreatePolygonRegion(const POINT* points, int count, const RECT& clip) {
   if (!points || count < 1) return std::nullopt;
   CRgn result;
-  result.CreatePolygonRgn(points, count, ALTERNATE);
+  result.CreatePolygonRgn(points, count, ALTERNATE, &clip);
 
   int64_t minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
   for (int i = 1; i < count; ++i) {
@@ -63,6 +82,12 @@ std::optional<CRgn> CreatePolygonRegion(const POINT* points, int count) {
     minY = std::min<int64_t>(minY, points[i].y);
     maxY = std::max<int64_t>(maxY, points[i].y);
   }
+  // The outline is traced only where it can show: in the polygon's box within the window.
+  minX = std::max<int64_t>(minX, clip.left);
+  minY = std::max<int64_t>(minY, clip.top);
+  maxX = std::min<int64_t>(maxX, int64_t{clip.right} - 1);
+  maxY = std::min<int64_t>(maxY, int64_t{clip.bottom} - 1);
+  if (maxX < minX || maxY < minY) return result;
   const uint64_t w = uint64_t(maxX - minX + 1);  // at most 2^32: no product below can wrap
   const uint64_t h = uint64_t(maxY - minY + 1);
   if (w > kMaxOutlineMaskBytes || h > kMaxOutlineMaskBytes || w * h > kMaxOutlineMaskBytes)
@@ -70,18 +95,19 @@ std::optional<CRgn> CreatePolygonRegion(const POINT* points, int count) {
   std::vector<BYTE> mask(static_cast<size_t>(w * h), 0);
 
   // The outline from the first point to the last, not back to the first; each segment leaves out
-  // its end point. Coordinates are relative to the box, so every traced pixel lies inside it.
+  // its end point. Coordinates are relative to the box; only the steps that may reach it are taken.
   for (int i = 0; i + 1 < count; ++i) {
     const double px = double(points[i].x - minX), py = double(points[i].y - minY);
     const double dx = double(points[i + 1].x) - points[i].x;
     const double dy = double(points[i + 1].y) - points[i].y;
     const int64_t steps = int64_t(std::max(std::abs(dx), std::abs(dy)));
-    double x = px, y = py;
-    for (int64_t s = 0; s < steps; ++s) {
-      const uint64_t ix = uint64_t(x + 0.5), iy = uint64_t(y + 0.5);
-      if (ix < w && iy < h) mask[iy * w + ix] = 255;
-      x += dx / double(steps);
-      y += dy / double(steps);
+    int64_t first = 0, last = steps;
+    StepsInside(px, dx, steps, w, first, last);
+    StepsInside(py, dy, steps, h, first, last);
+    for (int64_t s = std::max<int64_t>(first, 0); s < last; ++s) {
+      const double x = px + dx * double(s) / double(steps), y = py + dy * double(s) / double(steps);
+      const int64_t ix = int64_t(std::floor(x + 0.5)), iy = int64_t(std::floor(y + 0.5));
+      if (ix >= 0 && iy >= 0 && uint64_t(ix) < w && uint64_t(iy) < h) mask[uint64_t(iy) * w + uint64_t(ix)] = 255;
     }
   }
 

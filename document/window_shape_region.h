@@ -12,9 +12,10 @@
 std::optional<CRgn> CreateRegionFromMask(const BYTE* mask, size_t byteCount, int width, int height,
                                          int bytesPerPixel, int key, int tolerance);
 
-// The polygon (alternate fill) with its outline from the first point to the last; none for no
-// points. A polygon whose bounding box would need a work mask above the cap gets no outline.
-std::optional<CRgn> CreatePolygonRegion(const POINT* points, int count);
+// The polygon (alternate fill) with its outline from the first point to the last, within clip (the
+// window's rectangle: what lies outside cannot show); none for no points. A polygon whose box
+// within clip would need a work mask above the cap gets no outline.
+std::optional<CRgn> CreatePolygonRegion(const POINT* points, int count, const RECT& clip);
 
 // The largest work mask, in bytes, that CreatePolygonRegion traces an outline into.
 constexpr uint64_t kMaxOutlineMaskBytes = uint64_t{1} << 26;

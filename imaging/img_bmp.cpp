@@ -61,6 +61,8 @@ struct CBmpHeaders {
     if (!ReadExactly(pFile, info, sizeof info)) return IMG_ERR_SHORT_FILE;
     m_nOffBits = U32(file + 10);
     m_nInfoSize = U32(info);
+    // A shorter header (the old core header) would have its fields read from the palette's bytes.
+    if (m_nInfoSize < kInfoHeaderSize) return IMG_ERR_NOT_BMP;
     m_nWidth = static_cast<int32_t>(U32(info + 4));
     m_nHeight = static_cast<int32_t>(U32(info + 8));
     m_nBitCount = U16(info + 14);
@@ -71,12 +73,12 @@ struct CBmpHeaders {
   }
 
   // The palette follows the info header of whatever size the file declares (108 and 124 bytes for
-  // the later header versions). A run-length file keeps its first 256 entries; an uncompressed file
-  // that declares more reads none.
-  int ReadPalette(FILE* pFile, bool bRunLength) {
+  // the later header versions). A file that declares more than 256 entries keeps its first 256.
+  int ReadPalette(FILE* pFile) {
     uint64_t entries = m_nClrUsed;
-    if (entries == 0) entries = m_nBitCount > 31 ? 0 : uint64_t{1} << m_nBitCount;
-    if (entries > kMaxPaletteEntries) entries = bRunLength ? kMaxPaletteEntries : 0;
+    if (entries == 0) entries = m_nBitCount > 8 ? 0 : uint64_t{1} << m_nBitCount;
+    // Indexes reach the first 256 entries at most; pixels of more bits index none.
+    if (entries > kMaxPaletteEntries) entries = m_nBitCount > 8 ? 0 : kMaxPaletteEntries;
     m_nPaletteEntries = static_cast<UINT>(entries);
     std::fill(std::begin(m_palette), std::end(m_palette), BYTE{0});
     if (entries == 0) return IMG_OK;
@@ -130,7 +132,7 @@ CRgbBuffer CImgResult::LoadBmpFile(const char* pszPath, UINT* pnWidth, UINT* pnH
     m_nCode = IMG_ERR_NOT_BMP;
     return {};
   }
-  if (bits <= 16 && (m_nCode = headers.ReadPalette(file.get(), false)) != IMG_OK) return {};
+  if (bits <= 16 && (m_nCode = headers.ReadPalette(file.get())) != IMG_OK) return {};
   if (!SeekTo(file.get(), headers.m_nOffBits)) {
     m_nCode = IMG_ERR_NOT_BMP;
     return {};
@@ -174,7 +176,7 @@ CRgbBuffer CImgResult::LoadBmpFile(const char* pszPath, UINT* pnWidth, UINT* pnH
 }
 
 CRgbBuffer CImgResult::ReadBmpRle(FILE* pFile, CBmpHeaders& headers, UINT* pnWidth, UINT* pnHeight) {
-  if ((m_nCode = headers.ReadPalette(pFile, true)) != IMG_OK) return {};
+  if ((m_nCode = headers.ReadPalette(pFile)) != IMG_OK) return {};
   if (!SeekTo(pFile, headers.m_nOffBits)) {
     m_nCode = IMG_ERR_NOT_BMP;
     return {};

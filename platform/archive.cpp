@@ -23,6 +23,11 @@ void CArchive::Read(void* out, size_t n) {
   m_pos += n;
 }
 
+void CArchive::Seek(size_t position) {
+  if (position > m_size) throw CArchiveException(CArchiveException::endOfFile, "end of archive");
+  m_pos = position;
+}
+
 void CArchive::Skip(uint64_t n) {
   Require(n);
   m_pos += static_cast<size_t>(n);

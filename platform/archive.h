@@ -37,6 +37,8 @@ class CArchive {
   void Skip(uint64_t n);
 
   size_t Position() const { return m_pos; }
+  // Moves to a position of the data, one already read included.
+  void Seek(size_t position);
   size_t Remaining() const { return m_size - m_pos; }
   bool AtEnd() const { return m_pos == m_size; }
 
@@ -45,6 +47,11 @@ class CArchive {
 
   // The document version that the record readers compare with; set by the container reader.
   int m_nDocVersion = 0;
+  // What the record readers may still keep of the document read through this archive: the pixels
+  // of its pictures, and the other data held in memory. Each reader charges what it keeps; the
+  // document reader sets the budgets, other readers of records are not limited.
+  uint64_t m_nPictureBytesLeft = UINT64_MAX;
+  uint64_t m_nHeldBytesLeft = UINT64_MAX;
 
  private:
   uint64_t ReadLength(uint8_t first);

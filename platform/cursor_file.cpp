@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -87,6 +88,30 @@ CCursor DecodeDib(const uint8_t* data, size_t size, POINT hotSpot) {
   return CCursor(width, height, hotSpot, std::move(argb));
 }
 
+uint32_t BigEndian32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
+
+// Whether the PNG data is whole within its size, checked before the decoder sees it: every chunk
+// length fits in what remains (a decoder would take a declared length for an allocation), the
+// header comes first with a side of at most kMaxSide, and the end chunk is there.
+bool IsWholeSmallPng(const uint8_t* data, size_t size) {
+  size_t at = 8;  // after the signature
+  bool first = true;
+  while (size - at >= 12) {
+    const uint64_t length = BigEndian32(data + at);
+    const uint8_t* type = data + at + 4;
+    if (length > size - at - 12) return false;
+    if (first) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return false;
+      const uint32_t width = BigEndian32(data + at + 8), height = BigEndian32(data + at + 12);
+      if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide) return false;
+      first = false;
+    }
+    if (std::memcmp(type, "IEND", 4) == 0) return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 CCursor LoadCursorFromBytes(const uint8_t* data, size_t size) {
@@ -111,7 +136,8 @@ CCursor LoadCursorFromBytes(const uint8_t* data, size_t size) {
     CCursor cursor;
     if (entry.size >= sizeof kPng && std::equal(kPng, kPng + sizeof kPng, image)) {
       QImage png;
-      if (png.loadFromData(image, int(entry.size), "PNG") && png.width() <= kMaxSide &&
+      if (IsWholeSmallPng(image, entry.size) && png.loadFromData(image, int(entry.size), "PNG") &&
+          png.width() <= kMaxSide &&
           png.height() <= kMaxSide) {
         png = png.convertToFormat(QImage::Format_ARGB32);
         std::vector<uint32_t> argb;

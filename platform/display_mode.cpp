@@ -100,3 +100,11 @@ LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags) {
   if (!mode) return g_changer.Restore();
   return g_changer.Change(*mode, flags);
 }
+
+bool IsOnAnyScreen(const RECT& rect) {
+  if (!qGuiApp) return false;
+  const QRect wanted(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry().intersects(wanted)) return true;
+  return false;
+}

@@ -2,7 +2,6 @@
 // succeeds only for a size the display offers; it lasts until ChangeDisplaySettings(nullptr, 0) or
 // the end of the process, which both give back the mode there was before the first change.
 #pragma once
-#include "platform/system_metrics.h"
 #include "platform/win_types.h"
 
 constexpr DWORD DM_PELSWIDTH = 0x00080000;
@@ -28,3 +27,7 @@ constexpr LONG DISP_CHANGE_BADMODE = -2;  // the display offers no such mode (or
 LONG ChangeDisplaySettings(const DEVMODE* mode, DWORD flags);
 
 // GetSystemMetrics with SM_CXSCREEN and SM_CYSCREEN gives the screen's size.
+#include "platform/system_metrics.h"
+
+// Whether any part of the rectangle (screen coordinates) lies on one of the screens.
+bool IsOnAnyScreen(const RECT& rect);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QString>
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -122,6 +123,27 @@ bool ReadFileBytes(std::string_view path, std::vector<uint8_t>& out, uint64_t ma
   return ok;
 }
 
+FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  int fd = OpenForReading(path);
+  if (fd < 0) return FileReadStatus::kCannotOpen;
+  struct stat st;
+  FileReadStatus status = FileReadStatus::kRead;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    status = FileReadStatus::kCannotOpen;
+  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    status = FileReadStatus::kTooLarge;
+  } else {
+    out.resize(static_cast<size_t>(st.st_size));
+    long long done = ReadFully(fd, out.data(), out.size());
+    if (done < 0) status = FileReadStatus::kCannotOpen;
+    else if (static_cast<size_t>(done) < out.size()) status = FileReadStatus::kShort;
+  }
+  ::close(fd);
+  if (status != FileReadStatus::kRead) out.clear();
+  return status;
+}
+
 bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size) {
   std::string native = ResolvePath(path);
   // Non-blocking, so that a FIFO at the name cannot hang the player; only a regular file is written.
@@ -140,4 +162,35 @@ bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size) {
 
 bool DeleteFile(std::string_view path) {
   return !path.empty() && ::unlink(ResolvePath(path).c_str()) == 0;
+}
+
+bool ListDirectory(std::string_view path, std::vector<DirectoryEntry>& entries) {
+  entries.clear();
+  const std::string native = ResolvePath(path);
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(native.c_str()), ::closedir);
+  if (!d) return false;
+  std::vector<std::pair<QString, DirectoryEntry>> found;
+  while (dirent* e = ::readdir(d.get())) {
+    const std::string name = e->d_name;
+    if (name.empty() || name == "." || name == "..") continue;
+    struct stat st;
+    if (::stat(Join(native, name).c_str(), &st) != 0) continue;  // a dangling link
+    DirectoryEntry entry{Utf8ToAnsi(name), S_ISDIR(st.st_mode), static_cast<uint64_t>(st.st_dev),
+                         static_cast<uint64_t>(st.st_ino)};
+    found.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), std::move(entry));
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    int c = a.first.compare(b.first, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.first < b.first;
+  });
+  for (auto& f : found) entries.push_back(std::move(f.second));
+  return true;
+}
+
+bool FileIdentity(std::string_view path, uint64_t& device, uint64_t& inode) {
+  struct stat st;
+  if (path.empty() || ::stat(ResolvePath(path).c_str(), &st) != 0) return false;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  return true;
 }

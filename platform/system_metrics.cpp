@@ -11,6 +11,7 @@ int GetSystemMetrics(int index) {
       if (!screen) return 0;
       return index == SM_CXSCREEN ? screen->geometry().width() : screen->geometry().height();
     }
+    case SM_CYMENU: return 19;
     case SM_CXEDGE:
     case SM_CYEDGE: return 2;
     case SM_CXFRAME:

@@ -1,11 +1,13 @@
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "platform/font_resources.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/text_codec.h"
@@ -26,6 +28,8 @@ class CWndWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
   }
+  // A child goes with its parent's widget: its window no longer exists.
+  ~CWndWidget() override;
   void Detach() { m_impl = nullptr; }
   int m_eventDepth = 0;
 
@@ -94,6 +98,12 @@ class CWndImpl {
   bool m_erase = true;
 };
 
+CWndWidget::~CWndWidget() {
+  if (!m_impl) return;
+  ForgetWindow(m_impl->m_owner);
+  m_impl->m_widget = nullptr;
+}
+
 bool CWndWidget::event(QEvent* e) {
   if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);  // deletes this
   ++m_eventDepth;
@@ -142,6 +152,8 @@ CWnd::~CWnd() {
 
 bool CWnd::Create(CWnd* parent, const RECT& rect) {
   if (IsWindow() || (parent && !parent->IsWindow())) return false;
+  // A process without a user interface makes no windows.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
   m_parent = parent;
   m_impl->m_widget = new CWndWidget(m_impl.get(), parent ? parent->m_impl->m_widget : nullptr);
   m_impl->m_widget->setGeometry(ToQRect(rect));
@@ -178,6 +190,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
   if (message == WM_CLOSE) DestroyWindow();
+  // Text is drawn anew in the faces of the changed font set.
+  if (message == WM_FONTCHANGE) Invalidate();
   return 0;
 }
 

@@ -12,4 +12,6 @@ class CBackdropWindow {
   virtual void DeletePicture() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void Repaint() = 0;
+  // The scripts' "minimised" state of a project with a backdrop.
+  virtual bool IsMinimized() const = 0;
 };

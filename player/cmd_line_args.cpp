@@ -1,5 +1,7 @@
 #include "player/cmd_line_args.h"
 
+#include "platform/command_line.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -7,44 +9,6 @@ namespace {
 
 constexpr char kOptionPrefix[] = "ECPA|SA:";
 constexpr size_t kPrefixLength = sizeof kOptionPrefix - 1;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Splits at most maxArgs arguments (the rest are read but dropped); an argument that reaches
-// maxLength characters is the last one.
-void Split(const std::string& text, size_t maxArgs, size_t maxLength, std::vector<std::string>& out) {
-  // The text ends at its first NUL, as the C string it stands for.
-  const char* p = text.c_str();
-  auto add = [&](const std::string& arg) {
-    if (out.size() < maxArgs) out.push_back(arg);
-  };
-  while (IsBlank(*p)) ++p;
-  std::string arg;
-  bool quoted = false;
-  for (; *p; ++p) {
-    if (!quoted && IsBlank(*p)) {
-      add(arg);
-      arg.clear();
-      while (IsBlank(p[1])) ++p;
-      continue;
-    }
-    if (*p == '"') {
-      if (p[1] == '"') {
-        arg += '"';
-        ++p;
-      } else {
-        quoted = !quoted;
-      }
-    } else {
-      arg += *p;
-    }
-    if (arg.size() == maxLength) {
-      add(arg);
-      return;
-    }
-  }
-  if (!arg.empty()) add(arg);
-}
 
 }  // namespace
 
@@ -58,15 +22,10 @@ const char* CCmdLineArgs::GetAt(int index) const {
 }
 
 void CCmdLineArgs::Parse(const std::string& text) {
-  Clear();
-  Split(text, kMaxArgs, kMaxLength, m_args);
+  m_args = SplitWindowsCommandLine(text, kMaxArgs, kMaxLength);
 }
 
-std::vector<std::string> SplitArguments(const std::string& text) {
-  std::vector<std::string> args;
-  Split(text, SIZE_MAX, SIZE_MAX, args);
-  return args;
-}
+std::vector<std::string> SplitArguments(const std::string& text) { return SplitWindowsCommandLine(text); }
 
 bool ReadStartOption(const std::string& arg, CStartOption& option) {
   if (arg.compare(0, kPrefixLength, kOptionPrefix) != 0) return false;

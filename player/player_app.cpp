@@ -4,6 +4,9 @@
 
 #include "document/page_object.h"
 #include "objects/edit_field.h"
+#include "objects/gif_decoder.h"
+#include "objects/metafile_player.h"
+#include "objects/text_scroller.h"
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
@@ -43,6 +46,9 @@ BOOL CPlayerApp::InitInstance() {
   m_pszProfileName = "Qel Player 4.9.8";
 
   InstallEditFieldFactory();
+  InstallGifDecoderFactory();
+  InstallMetaFileFactory();
+  InstallTextScrollerFactory();
   // Pictures of records that ask for it are fitted to their frames as they are read.
   SetFitImageToFrameHandler(FitPictureToFrame);
 

@@ -1,5 +1,8 @@
 #include "player/player_dlg.h"
 
+#include "objects/cpu_info.h"
+#include "objects/view_image_dlg.h"
+#include "player/backdrop.h"
 #include "player/backdrop_window.h"
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
@@ -14,6 +17,7 @@ CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
 }
 
 CPlayerDlg::~CPlayerDlg() {
+  delete m_pImageViewer;
   RestoreDisplayMode();
   if (m_bComInitialized) ReleaseSpeechEngine();
   if (g_pMainDlg == this) g_pMainDlg = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/page_manager.h"
+#include "objects/bubble.h"
 #include "platform/dialog.h"
 #include "platform/drawing/region.h"
 #include "platform/kiosk_mode.h"
@@ -17,6 +18,8 @@
 #include "script/expr_evaluator.h"
 
 class CArchive;
+class CBackdrop;
+class CCpuInfo;
 class CBackdropWindow;
 class CDC;
 class CMainWindowModules;
@@ -83,6 +86,30 @@ class CPlayerDlg : public CDialog {
   // A text holding "$" after its first character that, trimmed, names a string variable becomes
   // that variable's text; anything else comes back as it was.
   std::string ResolveArgument(const std::string& text) const;
+
+  // The song list from a list file of the type ("M3L", "M3U", "PLS", "TXT"; else by extension).
+  void LoadSongList(const std::string& path, const std::string& type);
+  // Appends the files of a folder tree whose extension is in the list ("mp3,wav"; "", "*" and
+  // "*.*" take all), depth first in name order; messages are handled after each file.
+  void AddFolderToSongList(const std::string& folder, const std::string& extensions);
+  // Mode 0 open dialog, 1 save dialog (filter, default extension and name), 2 and above the folder
+  // chooser (title, root); the choice goes to "OpenFile$", "CBK_OpenFile", "CBK_OpenDir", the
+  // "<File>" value and the objects "CBK_OpenFile" and "CBK_OpenDir".
+  void ShowFileDialog(const std::string& first, const std::string& second, int mode);
+  // -1 before any file was chosen, else 1 when the last chosen path holds the text (letter case
+  // ignored), 0 when not; into the numeric variable.
+  void TestLastFilePath(const std::string& text, const std::string& variable);
+  // A font file for the player's text until the document is replaced or the window closes.
+  BOOL InstallFont(const std::string& path);
+  void RemoveInstalledFonts();
+  // The text of a file up to its first zero byte; "" when it cannot be read or is too large.
+  std::string ReadTextFile(const std::string& path);
+
+  // The processor, identified and its clock measured once, at the first question.
+  const CCpuInfo& GetCpuInfo();
+  // Whether the project shows minimised: its backdrop window's state when it has one, else the
+  // main window's.
+  bool IsProjectMinimized() const;
 
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script);
@@ -190,6 +217,8 @@ class CPlayerDlg : public CDialog {
   std::string m_strPendingPage;
   std::vector<std::string> m_songList;
   int m_nSongListIndex = 0;
+  CBubble m_wndBubble;
+  std::unique_ptr<CCpuInfo> m_cpuInfo;
   CCmdLineArgs m_args;
   std::unique_ptr<CWindowPosRequest> m_pPendingWindowPos;
   std::string m_strAppFileName;
@@ -201,7 +230,8 @@ class CPlayerDlg : public CDialog {
   void OnSize(UINT type, int cx, int cy) override;
 
  private:
-  void ReadDocument(CArchive& ar, int depth);
+  // bytesLeft: what the packed documents inside it may still take together.
+  void ReadDocument(CArchive& ar, int depth, uint64_t bytesLeft);
   // The hand-over of a later start: its executable's file name and command line as atoms.
   void OnActivateMessage(WPARAM fileNameAtom, LPARAM commandLineAtom);
   // Size and caption of the window from the document.
@@ -221,6 +251,13 @@ class CPlayerDlg : public CDialog {
   // The window at (x, y) now, or at (0, 0) once the modal loop runs.
   void MoveWindowTo(int x, int y);
   void ApplyPendingWindowPos();
+  // An object of that name shows the text, its rectangle repainted.
+  void ShowTextInObject(const std::string& objectName, const std::string& text);
+  // Publishes the song list's variables after a change.
+  void PublishSongList();
+  // The scan of one folder; false once the window has closed while messages were handled.
+  bool ScanFolder(const std::string& folder, const std::string& extensions,
+                  std::vector<std::pair<uint64_t, uint64_t>>& path);
   // The page colour, and the background picture of the page that shows it, while no module
   // draws the pages.
   void DrawPageBackground(CDC& dc);
@@ -231,4 +268,8 @@ class CPlayerDlg : public CDialog {
 
   CInstanceMutex m_instanceMutex;
   void ReadTopLevelRecord(CArchive& ar);
+  // The backdrop window the document asks for, made once, with the document's colour, picture
+  // mode and picture (read here when the document has one).
+  void ShowBackdrop(CArchive& ar, BOOL withPicture);
+  std::unique_ptr<CBackdrop> m_backdrop;
 };

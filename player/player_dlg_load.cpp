@@ -9,6 +9,7 @@
 #include "platform/decimal.h"
 #include "platform/file_system.h"
 #include "player/app_message.h"
+#include "player/backdrop.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
 
@@ -20,8 +21,6 @@ constexpr size_t kTailFields = 11 + 38;  // the instance field and the GUID befo
 constexpr size_t kTailLength = kTailFields + 10 + 4;
 // A packed document inside a packed document is allowed, a chain of them is not.
 constexpr int kMaxPackedNesting = 4;
-// The largest inflated document, far above what the authoring tool can make.
-constexpr uint64_t kMaxDocumentBytes = uint64_t{1} << 30;
 
 // The class library's file-exception causes that an open failure reports.
 constexpr char kCauseGeneric = 1;
@@ -97,7 +96,8 @@ void CPlayerDlg::Serialize(CArchive& ar) {
   m_bChangeModeAlways = 0;
   m_bLoadError = 0;
   try {
-    ReadDocument(ar, 0);
+    StartDocumentBudgets(ar);
+    ReadDocument(ar, 0, kMaxDocumentBytes);
   } catch (const CDocumentRefused&) {
     m_bLoadError = 1;
   } catch (const CArchiveException&) {
@@ -108,7 +108,7 @@ void CPlayerDlg::Serialize(CArchive& ar) {
   if (m_bLoadError) m_pages.RemoveAllPages();
 }
 
-void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
+void CPlayerDlg::ReadDocument(CArchive& ar, int depth, uint64_t bytesLeft) {
   std::string magic;
   try {
     magic = ar.ReadString();
@@ -135,7 +135,9 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
     const uint32_t unpacked = ar.ReadU32();
     if (unpacked == 0) return;  // an empty document
     const uint32_t packed = ar.ReadU32();
-    if (static_cast<int32_t>(unpacked) < 0 || depth >= kMaxPackedNesting)
+    // Refused before anything is inflated: the packed documents inside each other may not take
+    // more than one document may.
+    if (static_cast<int32_t>(unpacked) < 0 || depth >= kMaxPackedNesting || unpacked > bytesLeft)
       RefuseDocument("Uncompression failed (Secure layer)");
     std::vector<uint8_t> inner;
     if (packed == 0) {
@@ -145,7 +147,9 @@ void CPlayerDlg::ReadDocument(CArchive& ar, int depth) {
         RefuseDocument("Uncompression failed (Secure layer)");
     }
     CArchive innerAr(std::make_shared<const std::vector<uint8_t>>(std::move(inner)), ar.GetFileName());
-    ReadDocument(innerAr, depth + 1);
+    innerAr.m_nPictureBytesLeft = ar.m_nPictureBytesLeft;
+    innerAr.m_nHeldBytesLeft = ar.m_nHeldBytesLeft;
+    ReadDocument(innerAr, depth + 1, bytesLeft - unpacked);
     return;
   }
   ReadTopLevelRecord(ar);
@@ -171,9 +175,7 @@ void CPlayerDlg::ReadTopLevelRecord(CArchive& ar) {
     backdropPicture = ar.ReadInt();
     if (m_bBackdrop) {
       m_bDesktopMode = 0;
-      // The backdrop window shows the picture; until there is one the picture is read and let go.
-      if (backdropPicture) ReadBackdropImage(ar);
-      m_pBackdropBits.clear();
+      ShowBackdrop(ar, backdropPicture);
     }
   }
   m_strTitle = ar.ReadString();
@@ -227,6 +229,19 @@ void CPlayerDlg::ReadTopLevelRecord(CArchive& ar) {
   if (m_nAlwaysOnTop || m_bCaption) m_bNoBackground = 0;
 }
 
+void CPlayerDlg::ShowBackdrop(CArchive& ar, BOOL withPicture) {
+  if (!m_backdrop) {
+    m_backdrop = std::make_unique<CBackdrop>(m_bBackdropFullScreen, m_crBackdrop, m_nBackdropPictureMode);
+    m_pBackdropWnd = m_backdrop.get();
+  }
+  m_backdrop->m_dlg.m_clrBack = m_crBackdrop;
+  m_backdrop->m_dlg.m_nPictureMode = m_nBackdropPictureMode;
+  if (withPicture && ReadBackdropImage(ar))
+    m_backdrop->SetPicture(m_pBackdropBits.data(), m_cxBackdropPicture, m_cyBackdropPicture);
+  m_pBackdropBits.clear();
+  m_backdrop->Repaint();
+}
+
 BOOL CPlayerDlg::ReadBackdropImage(CArchive& ar) {
   uint32_t n = ar.ReadU32();
   if (n > kMaxStoredPictureBytes) RefuseDocument("This file is corrupted");
@@ -234,12 +249,14 @@ BOOL CPlayerDlg::ReadBackdropImage(CArchive& ar) {
   if (n == 0) {
     uint64_t size = uint64_t{static_cast<uint32_t>(m_cxBackdropPicture)} *
                     static_cast<uint32_t>(m_cyBackdropPicture) * 3;
+    ar.Require(size);
+    ChargePictureBytes(ar, size);
     m_pBackdropBits = ar.ReadBytes(size);
     return TRUE;
   }
   std::vector<uint8_t> jpeg = ar.ReadBytes(n);
   uint32_t w = 0, h = 0;
-  if (!DecodeJpegPicture(jpeg, m_pBackdropBits, w, h)) return FALSE;
+  if (!DecodeJpegPicture(ar, jpeg, m_pBackdropBits, w, h)) return FALSE;
   m_cxBackdropPicture = static_cast<int>(w);
   m_cyBackdropPicture = static_cast<int>(h);
   return TRUE;

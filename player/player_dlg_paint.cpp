@@ -59,7 +59,13 @@ void CPlayerDlg::UpdateWindowShape() {
     region = CreateRegionFromMask(m_pages.m_pShapeMask.data(), m_pages.m_pShapeMask.size(), cx, cy,
                                   bytesPerPixel, 255, m_pages.m_nShapeTolerance);
   } else if (!m_pages.m_shapePolygon.empty()) {
-    region = CreatePolygonRegion(m_pages.m_shapePolygon.data(), static_cast<int>(m_pages.m_shapePolygon.size()));
+    RECT window{0, 0, m_cxPage, m_cyPage};
+    if (IsWindow()) {
+      GetWindowRect(&window);
+      window = RECT{0, 0, window.right - window.left, window.bottom - window.top};
+    }
+    region = CreatePolygonRegion(m_pages.m_shapePolygon.data(), static_cast<int>(m_pages.m_shapePolygon.size()),
+                                 window);
   } else {
     return;
   }

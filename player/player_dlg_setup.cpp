@@ -1,6 +1,8 @@
 // The main window's set-up when the dialog opens, in the order the window needs it: display
 // mode, styles, size and Z order, position, caption, shape, start page, priority, cursors, page
 // activation, kiosk and desktop modes, the first start script and the clock.
+#include <climits>
+
 #include "platform/display_mode.h"
 #include "platform/drawing/dc.h"
 #include "player/backdrop_window.h"
@@ -26,6 +28,8 @@ BOOL CPlayerDlg::OnInitDialog() {
   if (m_bDesktopMode) m_nAlwaysOnTop = 0;
   ModifyStyle(0, WS_CLIPCHILDREN);
   CDialog::OnInitDialog();
+  m_wndBubble.SetFontSize(10);
+  m_wndBubble.Create(this);
   g_pMainDlg = this;
 
   // The window manager's menu has no "Size" and "Maximize"; without the minimise box it keeps
@@ -82,7 +86,13 @@ void CPlayerDlg::PlaceWindow() {
   if (m_bRememberPosition) {
     const int x = theApp.GetProfileInt(m_strProfileSection, "X", -1);
     const int y = theApp.GetProfileInt(m_strProfileSection, "Y", -1);
-    if (x < 0 || y < 0)
+    RECT window;
+    GetWindowRect(&window);
+    // A position that is not set, that no window of this size can take (its far edge would
+    // overflow) or that lies off every screen centres the window.
+    const int64_t right = int64_t{x} + window.Width(), bottom = int64_t{y} + window.Height();
+    if (x < 0 || y < 0 || right > INT_MAX || bottom > INT_MAX ||
+        !IsOnAnyScreen(RECT{x, y, static_cast<int>(right), static_cast<int>(bottom)}))
       CenterWindow();
     else
       MoveWindowTo(x, y);

@@ -42,4 +42,4 @@ void CPlayerModules::ApplyCommandLine() { CSystemVariables(m_dlg).ApplyCommandLi
 
 std::string CPlayerModules::ExpandPath(const std::string& text) { return ::ExpandPath(text); }
 
-void CPlayerModules::RemoveInstalledFonts() {}
+void CPlayerModules::RemoveInstalledFonts() { m_dlg.RemoveInstalledFonts(); }

@@ -49,8 +49,9 @@ const std::array<bool, 256> kNameCharacter = [] {
 
 bool IsDigit(int token) { return token >= '0' && token <= '9'; }
 
-// Past this many factors the rest of a power is taken from pow, so no exponent can hang the player.
-constexpr double kMaxPowerSteps = 4096;
+// Past this many factors (a few milliseconds of multiplying) the rest of a power is taken from pow,
+// so no exponent can hang the player; below it the result has the rounding of the multiplications.
+constexpr double kMaxPowerSteps = 1 << 24;
 
 // 1 multiplied by the base once per whole unit of the exponent, as the scripts define powers; the
 // loop ends early once the product can only change its sign or cannot change at all.

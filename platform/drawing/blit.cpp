@@ -81,16 +81,21 @@ BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int 
   }
   Conversion convert = ConversionBetween(dst, src.Monochrome(), src.st.bkColor);
   const int sw = source->width(), sh = source->height();
-  if (w == ws && h == hs && !key && convert.kind == Conversion::Same && rop == SRCCOPY) {
-    // Plain copies: whole runs of the row.
+  if (w == ws && h == hs && convert.kind == Conversion::Same && rop == SRCCOPY) {
+    // Plain and key-colour copies: whole runs of the row.
     QRect area = QRect(d.x, d.y, int(DcImpl::Hold(w)), int(DcImpl::Hold(h))).intersected(QRect(d.x - s.x, d.y - s.y, sw, sh));
     for (const QRect& clip : dst.DeviceClip()) {
       QRect part = clip.intersected(area);
       if (part.isEmpty()) continue;
       for (int row = part.top(); row <= part.bottom(); ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(row - d.y + s.y));
-        QRgb* out = reinterpret_cast<QRgb*>(target->scanLine(row));
-        std::memcpy(out + part.left(), in + part.left() - d.x + s.x, size_t(part.width()) * 4);
+        const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(row - d.y + s.y)) + part.left() - d.x + s.x;
+        QRgb* out = reinterpret_cast<QRgb*>(target->scanLine(row)) + part.left();
+        if (!key) {
+          std::memcpy(out, in, size_t(part.width()) * 4);
+          continue;
+        }
+        const QRgb k = *key & 0xFFFFFF;
+        for (int i = 0, n = part.width(); i < n; ++i) out[i] = (in[i] & 0xFFFFFF) == k ? out[i] : in[i];
       }
     }
     return TRUE;
@@ -161,6 +166,41 @@ int DrawDib(DcImpl& dst, int x, int y, int w, int h, const DibSource& dib, int x
     return true;
   });
   return 1;
+}
+
+// An uncompressed 8-bit DIB of the surface's size into the surface. Its colour table holds biClrUsed
+// entries (256 when 0); an index beyond the table gives black, as the table padded with black would.
+__attribute__((optimize("no-tree-vectorize"))) bool CopyPaletteDib(DrawingSurface& surface, const void* bits, const BITMAPINFO& info, int width, int height) {
+  const BITMAPINFOHEADER& h = info.bmiHeader;
+  if (h.biCompression != BI_RGB || h.biWidth != width || (h.biHeight < 0 ? -h.biHeight : h.biHeight) != height)
+    return false;
+  const DWORD entries = h.biClrUsed == 0 || h.biClrUsed > 256 ? 256 : h.biClrUsed;
+  QRgb table[256];
+  std::fill_n(table, 256, kBlack);
+  for (DWORD i = 0; i < entries; ++i) {
+    const RGBQUAD& q = (&info.bmiColors[0])[i];
+    table[i] = qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
+  }
+  const qint64 stride = (qint64(width) + 3) & ~qint64(3);
+  const auto* in = static_cast<const uint8_t*>(bits);
+  uchar* first = surface.image.bits();
+  const qsizetype bytesPerLine = surface.image.bytesPerLine();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* __restrict row = in + (h.biHeight > 0 ? height - 1 - y : y) * stride;
+    QRgb* __restrict out = reinterpret_cast<QRgb*>(first + y * bytesPerLine);
+    // Four indexes at a time, read as one word: the compiler's vector form of this loop is slower.
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+      uint32_t four;
+      std::memcpy(&four, row + x, 4);
+      out[x] = table[four & 0xFF];
+      out[x + 1] = table[(four >> 8) & 0xFF];
+      out[x + 2] = table[(four >> 16) & 0xFF];
+      out[x + 3] = table[four >> 24];
+    }
+    for (; x < width; ++x) out[x] = table[row[x]];
+  }
+  return true;
 }
 
 }  // namespace
@@ -264,9 +304,12 @@ CBitmap CreateDIBitmap(const CDC* dc, const BITMAPINFOHEADER* header, DWORD init
       header->biHeight == INT32_MIN)
     return CBitmap();
   int height = header->biHeight < 0 ? -header->biHeight : header->biHeight;
-  auto surface = MakeSurface(header->biWidth, height, false);
+  auto surface = MakeSurface(header->biWidth, height, false, !(init & CBM_INIT));
   if (!surface) return CBitmap();
-  if (init & CBM_INIT) {
+  if ((init & CBM_INIT) && info && info->bmiHeader.biBitCount == 8) {
+    if (usage != DIB_RGB_COLORS || !bits || !CopyPaletteDib(*surface, bits, *info, header->biWidth, height))
+      return CBitmap();
+  } else if (init & CBM_INIT) {
     DibSource dib(bits, info);
     if (usage != DIB_RGB_COLORS || !dib.Valid() || dib.Width() != header->biWidth || dib.Height() != height)
       return CBitmap();

@@ -77,12 +77,15 @@ class CDC {
   BOOL Ellipse(int left, int top, int right, int bottom);
   BOOL Ellipse(const RECT& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
   BOOL Polygon(const POINT* points, int count);
+  // Closed polygons of counts[k] points each, filled together by the fill mode, each outlined.
+  BOOL PolyPolygon(const POINT* points, const int* counts, int polygons);
   void FillRect(const RECT& rect, const CBrush& brush);
   void FillSolidRect(const RECT& rect, COLORREF color);
   void FrameRect(const RECT& rect, const CBrush& brush);
   void DrawFocusRect(const RECT& rect);  // dotted, inverting: drawn twice it leaves no trace
   void Draw3dRect(const RECT& rect, COLORREF topLeft, COLORREF bottomRight);
-  // The classic push button (DFC_BUTTON with DFCS_BUTTONPUSH, optionally DFCS_PUSHED or DFCS_FLAT).
+  // The classic push button (DFC_BUTTON with DFCS_BUTTONPUSH) and scroll arrows (DFC_SCROLL with
+  // DFCS_SCROLLUP, _DOWN, _LEFT or _RIGHT), optionally DFCS_PUSHED, DFCS_FLAT or DFCS_MONO.
   BOOL DrawFrameControl(const RECT& rect, UINT type, UINT state);
   COLORREF GetPixel(int x, int y) const;  // CLR_INVALID outside the surface or the clip
 
@@ -151,7 +154,9 @@ class CPrinterDC : public CDC {
 // Returns the scan lines copied (non-zero for a completed header), 0 on failure.
 int GetDIBits(const CDC* dc, const CBitmap& bitmap, UINT startScan, UINT scanLines, void* bits,
               BITMAPINFO* info, UINT usage);
-// A colour bitmap from a 24- or 32-bit DIB (init CBM_INIT) or a black one of the header's size.
+// A colour bitmap from a DIB of 24 or 32 bits, or of 8 bits with its colour table of biClrUsed
+// entries (256 when 0; an index beyond the table draws black) (init CBM_INIT), or a black one of the
+// header's size.
 CBitmap CreateDIBitmap(const CDC* dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 UINT GetSystemPaletteEntries(const CDC* dc, UINT start, UINT count, PALETTEENTRY* entries);

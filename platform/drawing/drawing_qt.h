@@ -30,6 +30,7 @@ struct FontRealisation {
   int externalLeading = 0;
   int aveCharWidth = 0;
   int maxCharWidth = 0;
+  unsigned generation = 0;  // of the font set it was realised in
 };
 
 struct FontData {
@@ -37,11 +38,17 @@ struct FontData {
   std::optional<FontRealisation> realised;
 };
 
-// A new colour (or monochrome) surface, null when the size is not positive or too large.
-std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome);
+// A new colour (or monochrome) surface, null when the size is not positive or too large. Black
+// (white when monochrome) unless the caller is to set every pixel itself (cleared false).
+std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome, bool cleared = true);
 
 // The face a LOGFONT resolves to, realised on first use. Needs a QGuiApplication.
 const FontRealisation& RealiseFont(const CFont& font);
+// The font set changed (a font file was added or removed): every font is realised anew.
+void ForgetRealisedFonts();
+// The installed family that draws a LOGFONT face name: the Windows faces that documents name are
+// mapped to their metric-compatible faces here; an unknown face gives the default face.
+QString ResolveFace(const char* faceName);
 
 // The image that a device context draws into, or null when it has none.
 QImage* DeviceImage(CDC& dc);

@@ -11,7 +11,10 @@ namespace {
 const char* const kDefaultFace = "Liberation Sans";
 constexpr int kDefaultCharHeight = 12;  // lfHeight 0
 
-// The Windows faces that documents name, and the metric-compatible faces installed here.
+unsigned g_fontSetGeneration = 0;
+
+}  // namespace
+
 QString ResolveFace(const char* faceName) {
   QString face = QString::fromStdString(AnsiToUtf8(faceName)).trimmed();
   static const std::pair<const char*, const char*> kAliases[] = {
@@ -27,11 +30,11 @@ QString ResolveFace(const char* faceName) {
   return QString::fromLatin1(kDefaultFace);
 }
 
-}  // namespace
+void ForgetRealisedFonts() { ++g_fontSetGeneration; }
 
 const FontRealisation& RealiseFont(const CFont& cfont) {
   FontData& data = *cfont.Data();
-  if (data.realised) return *data.realised;
+  if (data.realised && data.realised->generation == g_fontSetGeneration) return *data.realised;
   const LOGFONT& lf = data.logFont;
   QFont font(ResolveFace(lf.lfFaceName));
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
@@ -74,6 +77,7 @@ const FontRealisation& RealiseFont(const CFont& cfont) {
   r.aveCharWidth = qRound(m.horizontalAdvance(QLatin1Char('x')));
   r.maxCharWidth = qRound(m.maxWidth());
   r.font = font;
+  r.generation = g_fontSetGeneration;
   data.realised = std::move(r);
   return *data.realised;
 }

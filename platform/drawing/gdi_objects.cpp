@@ -16,14 +16,14 @@ QRgb Grey(int level) { return qRgb(level, level, level); }
 
 }  // namespace
 
-std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome) {
+std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome, bool cleared) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
       qint64(width) * height > kMaxPixels)
     return nullptr;
   auto surface = std::make_shared<DrawingSurface>();
   surface->image = QImage(width, height, QImage::Format_RGB32);
   if (surface->image.isNull()) return nullptr;
-  surface->image.fill(monochrome ? Grey(255) : Grey(0));
+  if (cleared) surface->image.fill(monochrome ? Grey(255) : Grey(0));
   surface->monochrome = monochrome;
   return surface;
 }
@@ -183,6 +183,7 @@ UINT CPalette::GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) 
 COLORREF GetSysColor(int index) {
   switch (index) {
     case COLOR_WINDOW: return RGB(255, 255, 255);
+    case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
     case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
     case COLOR_BTNFACE: return RGB(192, 192, 192);
     case COLOR_BTNSHADOW: return RGB(128, 128, 128);

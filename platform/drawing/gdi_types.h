@@ -181,13 +181,20 @@ constexpr int RGN_DIFF = 4;
 constexpr int RGN_COPY = 5;
 
 // DrawFrameControl.
+constexpr UINT DFC_SCROLL = 3;
 constexpr UINT DFC_BUTTON = 4;
+constexpr UINT DFCS_SCROLLUP = 0x0000;
+constexpr UINT DFCS_SCROLLDOWN = 0x0001;
+constexpr UINT DFCS_SCROLLLEFT = 0x0002;
+constexpr UINT DFCS_SCROLLRIGHT = 0x0003;
 constexpr UINT DFCS_BUTTONPUSH = 0x0010;
 constexpr UINT DFCS_PUSHED = 0x0200;
 constexpr UINT DFCS_FLAT = 0x4000;
+constexpr UINT DFCS_MONO = 0x8000;
 
 // System colours of the classic look.
 constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWFRAME = 6;
 constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_3DFACE = COLOR_BTNFACE;

@@ -38,15 +38,17 @@ void RasterLine(POINT a, POINT b, const RECT& bounds, Plot plot) {
   }
 }
 
-// The interior of a polygon: a pixel is inside when its centre is, by the even-odd rule (ALTERNATE)
-// or the non-zero rule (WINDING). A polygon with integer corners thus leaves out its right and
-// bottom edges.
-// Only the rows and columns within bounds are reported.
+// The interior of several closed polygons (counts[k] points each, one after the other) filled
+// together, so that the fill mode decides their overlaps: a pixel is inside when its centre is, by
+// the even-odd rule (ALTERNATE) or the non-zero rule (WINDING). A polygon with integer corners thus
+// leaves out its right and bottom edges. Only the rows and columns within bounds are reported.
 template <typename Span>
-void RasterPolygon(const POINT* p, int n, bool winding, const RECT& bounds, Span span) {
-  if (n < 3) return;
+void RasterPolyPolygon(const POINT* p, const int* counts, int polygons, bool winding, const RECT& bounds, Span span) {
+  int total = 0;
+  for (int k = 0; k < polygons; ++k) total += counts[k];
+  if (total < 1) return;
   int top = p[0].y, bottom = p[0].y;
-  for (int i = 1; i < n; ++i) {
+  for (int i = 1; i < total; ++i) {
     top = std::min(top, p[i].y);
     bottom = std::max(bottom, p[i].y);
   }
@@ -60,13 +62,16 @@ void RasterPolygon(const POINT* p, int n, bool winding, const RECT& bounds, Span
   for (int y = top; y < bottom; ++y) {
     double yc = y + 0.5;
     xs.clear();
-    for (int i = 0; i < n; ++i) {
-      POINT a = p[i], b = p[(i + 1) % n];
-      if (a.y == b.y) continue;
-      double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-      if (yc < lo || yc >= hi) continue;
-      double x = a.x + (yc - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y);
-      xs.push_back({x, b.y > a.y ? 1 : -1});
+    for (int k = 0, first = 0; k < polygons; first += counts[k], ++k) {
+      const int n = counts[k];
+      for (int i = 0; i < n; ++i) {
+        POINT a = p[first + i], b = p[first + (i + 1) % n];
+        if (a.y == b.y) continue;
+        double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if (yc < lo || yc >= hi) continue;
+        double x = a.x + (yc - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y);
+        xs.push_back({x, b.y > a.y ? 1 : -1});
+      }
     }
     std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
     int wind = 0;
@@ -81,6 +86,12 @@ void RasterPolygon(const POINT* p, int n, bool winding, const RECT& bounds, Span
       if (x1 > x0) span(y, x0, x1);
     }
   }
+}
+
+// The interior of one polygon.
+template <typename Span>
+void RasterPolygon(const POINT* p, int n, bool winding, const RECT& bounds, Span span) {
+  if (n >= 3) RasterPolyPolygon(p, &n, 1, winding, bounds, span);
 }
 
 // Row y of the ellipse inscribed in [left, right) x [top, bottom): the pixels first <= x < second

@@ -42,7 +42,7 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
 
 BOOL CRgn::CreateRectRgnIndirect(const RECT& r) { return CreateRectRgn(r.left, r.top, r.right, r.bottom); }
 
-BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode) {
+BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode, const RECT* within) {
   if (!points || count < 2) return FALSE;
   // Rows with the same spans as the row above extend that row's rectangles downwards.
   std::vector<QRect> rects;
@@ -62,7 +62,12 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode) {
     rowSpans.clear();
   };
   // Regions are of window size: a polygon reaching beyond +-2^15 is cut there.
-  const RECT bounds{-32768, -32768, 32768, 32768};
+  RECT bounds{-32768, -32768, 32768, 32768};
+  if (within) {
+    bounds = RECT{std::max(bounds.left, within->left), std::max(bounds.top, within->top),
+                  std::min(bounds.right, within->right), std::min(bounds.bottom, within->bottom)};
+    if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) bounds = RECT{0, 0, 0, 0};
+  }
   RasterPolygon(points, count, fillMode == WINDING, bounds, [&](int y, int x0, int x1) {
     if (y != rowY) {
       flushRow();

@@ -19,7 +19,8 @@ class CRgn {
   BOOL CreateRectRgn(int left, int top, int right, int bottom);
   BOOL CreateRectRgnIndirect(const RECT& rect);
   // The pixels that Polygon with the same points and fill mode fills (right and bottom edges left out).
-  BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+  // With within, only those inside that rectangle: a polygon far larger than it costs no more.
+  BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode, const RECT* within = nullptr);
   // The union of a list of rectangles.
   BOOL CreateFromRects(const RECT* rects, int count);
   void SetRectRgn(int left, int top, int right, int bottom);

@@ -100,22 +100,33 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 }
 
 BOOL CDC::Polygon(const POINT* points, int count) {
+  if (count < 2) return FALSE;
+  return PolyPolygon(points, &count, 1);
+}
+
+BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygons) {
   DcImpl& d = *m_impl;
   QImage* image = d.Target();
-  if (!image || !points || count < 2) return FALSE;
-  std::vector<POINT> dev(points, points + count);
+  if (!image || !points || !counts || polygons < 1) return FALSE;
+  int total = 0;
+  for (int k = 0; k < polygons; ++k) {
+    if (counts[k] < 2) return FALSE;
+    total += counts[k];
+  }
+  std::vector<POINT> dev(points, points + total);
   for (POINT& p : dev) p = d.ToDevice(p);
   PixelWriter w(*image, d.DeviceClip());
   RECT bounds = d.ClipBounds();
   if (!d.st.brush.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.brush.Color());
-    RasterPolygon(dev.data(), count, d.st.polyFillMode == WINDING, bounds,
-                  [&](int y, int x0, int x1) { w.Span(y, x0, x1, pixel); });
+    RasterPolyPolygon(dev.data(), counts, polygons, d.st.polyFillMode == WINDING, bounds,
+                      [&](int y, int x0, int x1) { w.Span(y, x0, x1, pixel); });
   }
   if (!d.st.pen.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.pen.Color());
-    for (int i = 0; i < count; ++i)
-      RasterLine(dev[i], dev[(i + 1) % count], bounds, [&](int x, int y) { w.Pixel(x, y, pixel); });
+    for (int k = 0, first = 0; k < polygons; first += counts[k], ++k)
+      for (int i = 0; i < counts[k]; ++i)
+        RasterLine(dev[first + i], dev[first + (i + 1) % counts[k]], bounds, [&](int x, int y) { w.Pixel(x, y, pixel); });
   }
   return TRUE;
 }
@@ -181,21 +192,52 @@ void CDC::Draw3dRect(const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
   FillSolidRect({x, y + cy - 1, x + cx, y + cy}, bottomRight);
 }
 
-BOOL CDC::DrawFrameControl(const RECT& r, UINT type, UINT state) {
-  if (type != DFC_BUTTON || !(state & DFCS_BUTTONPUSH)) return FALSE;
+// The frame of a push button or a scroll arrow: a black frame (DFCS_MONO), a shadow-coloured one
+// (DFCS_FLAT), sunken edges (DFCS_PUSHED) or raised ones, with the face inside.
+static void DrawControlFrame(CDC& dc, const RECT& r, UINT state) {
   RECT inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-  if (state & DFCS_FLAT) {
-    FrameRect(r, CBrush(GetSysColor(COLOR_BTNSHADOW)));
-    FillSolidRect(inner, GetSysColor(COLOR_BTNFACE));
-    return TRUE;
+  if (state & (DFCS_MONO | DFCS_FLAT)) {
+    dc.FrameRect(r, CBrush(GetSysColor((state & DFCS_MONO) ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW)));
+    dc.FillSolidRect(inner, GetSysColor(COLOR_BTNFACE));
+    return;
   }
   if (state & DFCS_PUSHED) {
-    Draw3dRect(r, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
-    Draw3dRect(inner, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_3DLIGHT));
+    dc.Draw3dRect(r, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+    dc.Draw3dRect(inner, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_3DLIGHT));
   } else {
-    Draw3dRect(r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-    Draw3dRect(inner, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    dc.Draw3dRect(r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    dc.Draw3dRect(inner, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
   }
-  FillSolidRect({r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, GetSysColor(COLOR_BTNFACE));
+  dc.FillSolidRect({r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, GetSysColor(COLOR_BTNFACE));
+}
+
+// A solid triangle in the button text colour, centred, pointing up, down, left or right; pressed,
+// it moves one pixel right and down.
+static void DrawScrollArrow(CDC& dc, const RECT& r, UINT state) {
+  const UINT direction = state & 3;
+  const bool vertical = direction == DFCS_SCROLLUP || direction == DFCS_SCROLLDOWN;
+  const int side = std::min(r.right - r.left, r.bottom - r.top);
+  const int depth = std::max(1, (side + 1) / 4);  // 4 rows in a 15-pixel box, 1, 3, 5, 7 wide
+  const int shift = (state & DFCS_PUSHED) ? 1 : 0;
+  const int cx = (r.left + r.right) / 2 + shift, cy = (r.top + r.bottom) / 2 + shift;
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+  for (int i = 0; i < depth; ++i) {
+    // Row i from the tip: 2i + 1 pixels across the arrow's axis.
+    const int along = (direction == DFCS_SCROLLUP || direction == DFCS_SCROLLLEFT) ? i - depth / 2 : depth / 2 - i;
+    if (vertical)
+      dc.FillSolidRect({cx - i, cy + along, cx + i + 1, cy + along + 1}, ink);
+    else
+      dc.FillSolidRect({cx + along, cy - i, cx + along + 1, cy + i + 1}, ink);
+  }
+}
+
+BOOL CDC::DrawFrameControl(const RECT& r, UINT type, UINT state) {
+  if (type == DFC_SCROLL && (state & 0xFF) <= DFCS_SCROLLRIGHT) {
+    DrawControlFrame(*this, r, state);
+    DrawScrollArrow(*this, r, state);
+    return TRUE;
+  }
+  if (type != DFC_BUTTON || !(state & DFCS_BUTTONPUSH)) return FALSE;
+  DrawControlFrame(*this, r, state);
   return TRUE;
 }

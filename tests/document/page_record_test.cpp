@@ -65,7 +65,7 @@ TEST(PageRecord, FieldsByVersion) {
 }
 
 TEST(PageRecord, CursorBelowTwoIsTheDefault) {
-  for (uint32_t stored : {0u, 1u, 0xFFFFFFFFu}) {
+  for (uint32_t stored : {0u, 1u, 0xFFFFFFFFu, 0x80000000u}) {
     TestPage p;
     p.cursor = stored;
     CArchiveWriter w;

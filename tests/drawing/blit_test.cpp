@@ -199,3 +199,27 @@ TEST(Dibs, GetDIBitsDescribesTheBitmapAndCreateDIBitmapMakesOne) {
 }
 
 }  // namespace
+
+TEST(Dibs, CreateDIBitmapTakesEightBitDibsWithTheirColourTable) {
+  struct Dib8 {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } dib;
+  dib.header.biWidth = 3;
+  dib.header.biHeight = 2;  // bottom-up
+  dib.header.biBitCount = 8;
+  dib.header.biClrUsed = 2;
+  dib.colors[0] = RGBQUAD{0, 0, 255, 0};  // red
+  dib.colors[1] = RGBQUAD{255, 0, 0, 0};  // blue
+  const uint8_t bits[8] = {1, 0, 7, 0xEE, 0, 1, 1, 0xEE};  // rows of 4 bytes; index 7 is beyond the table
+  Canvas c(1, 1);
+  const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(&dib);
+  CBitmap made = CreateDIBitmap(&c.dc, &dib.header, CBM_INIT, bits, info, DIB_RGB_COLORS);
+  ASSERT_FALSE(made.IsNull());
+  CDC reader;
+  reader.CreateCompatibleDC(&c.dc);
+  reader.SelectObject(made);
+  const COLORREF expect[2][3] = {{kRed, kBlue, kBlue}, {kBlue, kRed, kBlack}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(reader.GetPixel(x, y), expect[y][x]) << x << "," << y;
+}

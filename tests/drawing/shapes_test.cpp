@@ -275,7 +275,43 @@ TEST(Look, PushButtonIsRaisedAndSinksWhenPushed) {
   EXPECT_EQ(c.At(0, 0), GetSysColor(COLOR_3DDKSHADOW));
   EXPECT_EQ(c.At(19, 11), GetSysColor(COLOR_BTNHIGHLIGHT));
   EXPECT_EQ(c.At(1, 1), GetSysColor(COLOR_BTNSHADOW));
-  EXPECT_FALSE(c.dc.DrawFrameControl(r, 3, 0));
+  EXPECT_FALSE(c.dc.DrawFrameControl(r, 1, 0));  // captions and menus are not drawn
+}
+
+TEST(Look, ScrollArrowsPointTheirWayAndShowFlatPushedAndMonoFrames) {
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+  // The arrow's rows in a 15 x 15 box: 1, 3, 5, 7 pixels from the tip.
+  struct Case {
+    UINT state;
+    POINT tip, base;  // the tip pixel and the middle of the widest row
+    COLORREF corner;  // the frame's top-left pixel
+  };
+  const Case cases[] = {
+      {DFCS_SCROLLUP, {7, 5}, {7, 8}, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {DFCS_SCROLLDOWN, {7, 9}, {7, 6}, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {DFCS_SCROLLLEFT, {5, 7}, {8, 7}, GetSysColor(COLOR_BTNHIGHLIGHT)},
+      {DFCS_SCROLLUP | DFCS_FLAT, {7, 5}, {7, 8}, GetSysColor(COLOR_BTNSHADOW)},
+      {DFCS_SCROLLUP | DFCS_FLAT | DFCS_PUSHED, {8, 6}, {8, 9}, GetSysColor(COLOR_BTNSHADOW)},
+      {DFCS_SCROLLDOWN | DFCS_PUSHED, {8, 10}, {8, 7}, GetSysColor(COLOR_3DDKSHADOW)},
+      {DFCS_SCROLLDOWN | DFCS_MONO, {7, 9}, {7, 6}, kBlack},
+  };
+  for (const Case& k : cases) {
+    Canvas c(15, 15, kRed);
+    ASSERT_TRUE(c.dc.DrawFrameControl({0, 0, 15, 15}, DFC_SCROLL, k.state));
+    EXPECT_EQ(c.At(0, 0), k.corner) << std::hex << k.state;
+    EXPECT_EQ(c.At(k.tip.x, k.tip.y), ink) << std::hex << k.state;
+    const bool vertical = (k.state & 3) < 2;
+    const int dx = vertical ? 1 : 0, dy = vertical ? 0 : 1;
+    EXPECT_NE(c.At(k.tip.x + dx, k.tip.y + dy), ink) << std::hex << k.state;  // the tip is one pixel
+    EXPECT_EQ(c.At(k.base.x + 3 * dx, k.base.y + 3 * dy), ink) << std::hex << k.state;
+    EXPECT_NE(c.At(k.base.x + 4 * dx, k.base.y + 4 * dy), ink) << std::hex << k.state;
+    EXPECT_EQ(c.Ink(kRed), (RECT{0, 0, 15, 15}));
+  }
+  // A mono push button has a black frame.
+  Canvas c(10, 10, kRed);
+  ASSERT_TRUE(c.dc.DrawFrameControl({0, 0, 10, 10}, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_FLAT | DFCS_MONO));
+  EXPECT_EQ(c.At(0, 0), kBlack);
+  EXPECT_EQ(c.At(5, 5), GetSysColor(COLOR_BTNFACE));
 }
 
 TEST(DeviceContexts, PrinterAndMemoryDcsReportTheirDevice) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.h"
+#include "support/bmp_writer.h"
 #include "imaging/img_lib.h"
 #include "imaging/img_thread_state.h"
 #include "loaded_picture.h"
@@ -201,6 +201,16 @@ TEST_F(ImgLoadBmp, RejectedForms) {
       {"top-down RLE", Load(RleSpec(8, 3, -2, {0, 1})), IMG_ERR_MEMORY},
       {"file header cut", cutTo(10), IMG_ERR_SHORT_FILE},
       {"info header cut", cutTo(30), IMG_ERR_SHORT_FILE},
+      {"12-byte info header", Load([] {
+         // The palette's first entries would read as a 24-bit uncompressed header.
+         CBmpSpec s = PaletteSpec(8, false);
+         s.m_nInfoSize = 12;
+         s.m_palette[0] = 0x180000;
+         s.m_palette[1] = 0;
+         s.m_pixelData.resize(2 * 12, 0);
+         return s;
+       }()),
+       IMG_ERR_NOT_BMP},
       {"pixel rows cut", cutTo(goodFile.size() - 1), IMG_ERR_SHORT_FILE},
       {"palette cut", Load([] {
          Bytes f = WriteBmp(PaletteSpec(8, false));
@@ -298,15 +308,21 @@ TEST_F(ImgLoadBmp, RleDataThatLeavesThePictureOrEndsEarly) {
   }
 }
 
-TEST_F(ImgLoadBmp, RlePaletteKeepsItsFirst256Entries) {
+TEST_F(ImgLoadBmp, PaletteKeepsItsFirst256Entries) {
   // 300 entries declared, 256 in the file, then four bytes of data: reading more would hit the end.
-  CBmpSpec spec = RleSpec(8, 1, 1, {1, 255, 0, 1});
-  spec.m_nClrUsed = 300;
-  spec.m_palette.assign(256, 0);
-  spec.m_palette[255] = 0x123456;
-  CLoaded r = Load(spec);
-  EXPECT_EQ(r.m_nCode, IMG_OK);
-  EXPECT_EQ(r.Pixels(), (Bytes{0x12, 0x34, 0x56}));
+  CBmpSpec rle = RleSpec(8, 1, 1, {1, 255, 0, 1});
+  CBmpSpec plain = PaletteSpec(8, false);
+  plain.m_nWidth = plain.m_nHeight = 1;
+  plain.m_pixelData = {255, 0, 0, 0};
+  for (CBmpSpec spec : {rle, plain}) {
+    SCOPED_TRACE(spec.m_nCompression);
+    spec.m_nClrUsed = 300;
+    spec.m_palette.assign(256, 0);
+    spec.m_palette[255] = 0x123456;
+    CLoaded r = Load(spec);
+    EXPECT_EQ(r.m_nCode, IMG_OK);
+    EXPECT_EQ(r.Pixels(), (Bytes{0x12, 0x34, 0x56}));
+  }
 }
 
 TEST_F(ImgLoadBmp, PlayerPathsAreResolvedAndOnlyRegularFilesOpen) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "bmp_writer.h"
+#include "support/bmp_writer.h"
 #include "imaging/img_lib.h"
 #include "imaging/img_thread_state.h"
 #include "tests/support/jpeg_writer.h"

@@ -20,6 +20,7 @@ class CRecordingBackdrop : public CBackdropWindow {
   void DeletePicture() override { calls.push_back("DeletePicture"); }
   void SetCaption(const std::string& caption) override { calls.push_back("SetCaption " + caption); }
   void Repaint() override { calls.push_back("Repaint"); }
+  bool IsMinimized() const override { return false; }
 
   std::vector<std::string> calls;
   std::vector<BYTE> picture;

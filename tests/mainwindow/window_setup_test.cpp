@@ -1,6 +1,7 @@
 // The main window's set-up, shape and closing, run modally in process on the offscreen platform.
 #include <stdlib.h>
 
+#include <climits>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -157,7 +158,8 @@ TEST_F(MainWindow, SetUpFromTheDocument) {
 }
 
 // With the position remembered, closing writes "X" and "Y" under the document's section and the
-// next start opens there; (0, 0) is applied once the modal loop runs; a negative value centres.
+// next start opens there; (0, 0) is applied once the modal loop runs; a negative value, one that
+// overflows or one off every screen centres.
 TEST_F(MainWindow, RememberedPosition) {
   TestDocument doc = TestDocument::Simple("Where", 100, 80, RGB(1, 2, 3));
   doc.caption = 0;  // a frame that only the shown window knows would move the centre
@@ -178,7 +180,9 @@ TEST_F(MainWindow, RememberedPosition) {
     int x, y;
     bool centred;
   };
-  for (Case c : {Case{37, 45, false}, Case{0, 0, false}, Case{-1, 45, true}}) {
+  // A position whose window would overflow, or off every screen, centres the window too.
+  for (Case c : {Case{37, 45, false}, Case{0, 0, false}, Case{-1, 45, true}, Case{INT_MAX, INT_MAX, true},
+                 Case{INT_MAX - 50, 10, true}, Case{100000, 100000, true}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     theApp.WriteProfileInt("Where section", "X", c.x);
     theApp.WriteProfileInt("Where section", "Y", c.y);

@@ -67,6 +67,25 @@ TEST(ObjectPicture, BufferIsAlwaysWidthTimesHeightTimesThreeZeroFilled) {
   }
 }
 
+// A picture without pixels (a side of 0) takes no bytes, whatever its stored data holds.
+TEST(ObjectPicture, AnEmptyPictureTakesNothingOfItsData) {
+  for (auto form : {TestObjectPicture::kTaggedZlib, TestObjectPicture::kTaggedStored}) {
+    SCOPED_TRACE(form);
+    TestObjectPicture empty;
+    empty.form = form;
+    empty.cx = 0;
+    empty.cy = 1;
+    empty.bytes = {1, 2, 3};
+    TestObject spec;
+    spec.type = OBJ_BITMAP;
+    spec.pictures = {empty, {}, {}};
+    CPageObject o;
+    ReadInto(o, spec);
+    EXPECT_TRUE(o.m_pImage.empty());
+    EXPECT_EQ(o.m_cyImage, 1);
+  }
+}
+
 TEST(ObjectPicture, NewPictureReplacesTheOldOneAndAbsentOnesKeepIt) {
   CPageObject o;
   o.m_pImage = {1, 2, 3};

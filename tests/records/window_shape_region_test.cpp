@@ -1,6 +1,8 @@
 // The window-shape regions, pixel for pixel.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/support/allocation_probe.h"
 #include "document/window_shape_region.h"
 
@@ -60,9 +62,12 @@ TEST(MaskRegion, NoRegionForMissingShortOrEmptyMasks) {
   EXPECT_TRUE(CreateRegionFromMask(mask, 12, 2, 2, 3, 0, 0));
 }
 
+// A window large enough for every polygon below.
+constexpr RECT kAnyWindow{-100, -100, 30000, 30000};
+
 TEST(PolygonRegion, SquareGainsItsOutlineButNotTheClosingEdge) {
   const POINT square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
-  std::optional<CRgn> region = CreatePolygonRegion(square, 4);
+  std::optional<CRgn> region = CreatePolygonRegion(square, 4, kAnyWindow);
   ASSERT_TRUE(region);
   // The fill covers [0,4) x [0,4); the outline adds the right edge and the bottom edge from
   // (4,4) towards (0,4), whose last point is left out; the closing edge adds nothing.
@@ -76,7 +81,7 @@ TEST(PolygonRegion, SquareGainsItsOutlineButNotTheClosingEdge) {
                                     }));
   // The same square at negative coordinates is the same region, moved.
   const POINT shifted[] = {{-9, -7}, {-5, -7}, {-5, -3}, {-9, -3}};
-  std::optional<CRgn> moved = CreatePolygonRegion(shifted, 4);
+  std::optional<CRgn> moved = CreatePolygonRegion(shifted, 4, kAnyWindow);
   ASSERT_TRUE(moved);
   moved->OffsetRgn(9, 7);
   EXPECT_TRUE(*moved == *region);
@@ -87,7 +92,7 @@ TEST(PolygonRegion, AwayFromTheOriginAndWithAHole) {
   // hole whose outline (as traced) stays in the region.
   const POINT path[] = {{10, 20}, {18, 20}, {18, 28}, {10, 28}, {10, 20},
                         {13, 23}, {16, 23}, {16, 26}, {13, 26}, {13, 23}};
-  std::optional<CRgn> region = CreatePolygonRegion(path, 10);
+  std::optional<CRgn> region = CreatePolygonRegion(path, 10, kAnyWindow);
   ASSERT_TRUE(region);
   std::vector<std::string> rows = Picture(*region, 20, 30);
   std::vector<std::string> box;
@@ -109,16 +114,37 @@ TEST(PolygonRegion, AwayFromTheOriginAndWithAHole) {
 
 TEST(PolygonRegion, NoPointsNoRegionAndHugeBoxesNoOutlineBuffer) {
   const POINT one[] = {{3, 3}};
-  EXPECT_FALSE(CreatePolygonRegion(one, 0));
-  EXPECT_FALSE(CreatePolygonRegion(nullptr, 3));
+  EXPECT_FALSE(CreatePolygonRegion(one, 0, kAnyWindow));
+  EXPECT_FALSE(CreatePolygonRegion(nullptr, 3, kAnyWindow));
   const POINT thin[] = {{0, 0}, {20000, 0}, {20000, 4000}};  // a box of 80,000,000 bytes
   std::optional<CRgn> region;
-  size_t largest = LargestAllocationDuring([&] { region = CreatePolygonRegion(thin, 3); });
+  size_t largest = LargestAllocationDuring([&] { region = CreatePolygonRegion(thin, 3, kAnyWindow); });
   ASSERT_TRUE(region);
   EXPECT_LT(largest, kMaxOutlineMaskBytes);
   // The fill is there; the outline beyond it (the right edge) is not traced for such a box.
   EXPECT_TRUE(region->PtInRegion(19990, 1));
   EXPECT_FALSE(region->PtInRegion(20000, 1));
+}
+
+// What lies outside the window cannot show: a polygon reaching far beyond it is traced only inside.
+TEST(PolygonRegion, OnlyWhatLiesInsideTheWindowIsTraced) {
+  const POINT far[] = {{0, 0}, {50000000, 0}, {0, 3}};
+  const RECT window{0, 0, 640, 480};
+  std::optional<CRgn> region;
+  auto start = std::chrono::steady_clock::now();
+  size_t largest = LargestAllocationDuring([&] { region = CreatePolygonRegion(far, 3, window); });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LE(largest, size_t{640} * 480);
+  ASSERT_TRUE(region);
+  EXPECT_TRUE(region->PtInRegion(639, 0));    // the outline of the first edge, to the window's edge
+  EXPECT_TRUE(region->PtInRegion(300, 1));    // the fill
+  EXPECT_FALSE(region->PtInRegion(640, 0));   // nothing beyond the window
+  EXPECT_FALSE(region->PtInRegion(10, 100));
+  CRgn box;
+  box.CreateRectRgn(0, 0, 640, 480);
+  CRgn outside;
+  outside.CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(outside.CombineRgn(&*region, &box, RGN_DIFF), NULLREGION);
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ TEST(ExprEvaluator, PowerIsRepeatedMultiplicationAndAlwaysEnds) {
   product = 1;
   for (int i = 0; i < 3000; ++i) product *= 1.0001;
   EXPECT_EQ(ev.Evaluate("1.0001^3000"), product);
+  // Ten million factors still multiply: pow would differ by more than a comparison tolerates.
+  product = 1;
+  for (int i = 0; i < 10000000; ++i) product *= 1.000001;
+  EXPECT_EQ(ev.Evaluate("1.000001^10000000"), product);
   ExpectNumbers(ev, {
                       {"1^1e9", 1, nullptr},
                       {"(0-1)^1e9", 1, nullptr},

@@ -1,0 +1,29 @@
+// Drives the toolkit's modal dialogs from inside their loop, as a user would: waits until the
+// dialog of the kind is the active modal window, then acts on it.
+#pragma once
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
+
+template <typename Dialog>
+void WhenDialogShows(std::function<void(Dialog&)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*dialog);
+  });
+  poll->start();
+}
+
+// Types the text into the file dialog's name field and accepts, as Return does.
+inline void TypeAndAccept(QFileDialog& dialog, const QString& text) {
+  auto* edit = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (edit) edit->setText(text);
+  QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+}

@@ -1,0 +1,125 @@
+// Fonts that scripts install, under a font configuration of the test's own that lacks DejaVu Serif:
+// text in that face draws in the fallback face until a copy of its file is installed; nothing is
+// written to the user's font folders.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/drawing/dc.h"
+#include "platform/font_resources.h"
+#include "player/player_dlg.h"
+#include "support/message_log.h"
+#include "support/standalone_copy.h"
+#include "support/toolkit_environment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSerifFile = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+
+// Before the toolkit starts: fontconfig reads only the Liberation fonts, with a cache of its own.
+struct PrivateFontConfiguration {
+  PrivateFontConfiguration() {
+    std::string pattern = (fs::temp_directory_path() / "qelfonts-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data()) ? pattern : "";
+    std::ofstream(folder + "/fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+        << "<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>" << folder << "/cache</cachedir>\n"
+        << "</fontconfig>\n";
+    ::setenv("FONTCONFIG_FILE", (folder + "/fonts.conf").c_str(), 1);
+  }
+  ~PrivateFontConfiguration() {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  std::string folder;
+} g_fontConfiguration;
+
+CFont FontOf(const char* face) {
+  LOGFONT lf;
+  lf.lfHeight = -40;
+  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face);
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  return font;
+}
+
+// The pixels of a word drawn black on white in a font.
+std::vector<COLORREF> Drawn(const CFont& font) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, 200, 60);
+  dc.SelectObject(bitmap);
+  dc.FillSolidRect(RECT{0, 0, 200, 60}, RGB(255, 255, 255));
+  dc.SelectObject(font);
+  dc.TextOut(2, 2, "Regal");
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) pixels.push_back(dc.GetPixel(x, y));
+  return pixels;
+}
+
+// What the user's own font folders hold, to see that nothing is added there.
+std::vector<std::string> UserFontFiles() {
+  std::vector<std::string> files;
+  const char* home = getenv("HOME");
+  if (!home) return files;
+  for (const char* sub : {"/.fonts", "/.local/share/fonts"}) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(std::string(home) + sub, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      files.push_back(it->path().string());
+  }
+  return files;
+}
+
+TEST(InstallFont, TheFaceDrawsOnlyOnceItsFileIsInstalled) {
+  if (!fs::exists(kSerifFile)) GTEST_SKIP() << kSerifFile << " is not installed";
+  CTestFolder folder;
+  CMessageLogCapture log;
+  const std::string copy = folder.File("Serif Copy.ttf");
+  fs::copy_file(kSerifFile, copy);
+  const std::vector<std::string> userFonts = UserFontFiles();
+
+  const std::vector<COLORREF> fallback = Drawn(FontOf("Liberation Sans"));
+  const CFont serif = FontOf("DejaVu Serif");
+  EXPECT_EQ(Drawn(serif), fallback);
+
+  CPlayerDlg dlg;
+  ASSERT_TRUE(dlg.InstallFont(copy));
+  // The font that drew before is realised anew in the face now installed.
+  EXPECT_NE(Drawn(serif), fallback);
+  EXPECT_EQ(Drawn(FontOf("DejaVu Serif")), Drawn(serif));
+  EXPECT_EQ(Drawn(FontOf("Liberation Sans")), fallback);
+  ASSERT_TRUE(dlg.InstallFont(copy));
+  EXPECT_EQ(dlg.m_astrInstalledFonts, (std::vector<std::string>{copy, copy}));
+
+  // Each installation is taken back once; the paths stay.
+  dlg.RemoveInstalledFonts();
+  EXPECT_EQ(dlg.m_astrInstalledFonts.size(), 2u);
+  EXPECT_FALSE(RemoveFontResource(copy));
+  EXPECT_TRUE(log.Messages().empty());
+  EXPECT_EQ(UserFontFiles(), userFonts);
+}
+
+TEST(InstallFont, AFileThatIsNoFontIsReported) {
+  CTestFolder folder;
+  CMessageLogCapture log;
+  const std::string text = folder.File("notes.ttf");
+  WriteTestFile(text, {'n', 'o', ' ', 'f', 'o', 'n', 't'});
+  CPlayerDlg dlg;
+  EXPECT_FALSE(dlg.InstallFont(text));
+  EXPECT_FALSE(dlg.InstallFont(folder.File("missing.ttf")));
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Error, Cannot create Font resource \n" + text,
+                                                   "Error, Cannot create Font resource \n" + folder.File("missing.ttf")}));
+  EXPECT_TRUE(dlg.m_astrInstalledFonts.empty());
+}
+
+}  // namespace
