@@ -7,9 +7,7 @@ namespace {
 
 std::array<bool, 256> g_down{};
 
-constexpr int VK_LCONTROL = 0xA2, VK_RCONTROL = 0xA3, VK_LMENU = 0xA4, VK_RMENU = 0xA5;
-
-bool Held(int vk) { return vk >= 0 && vk < 256 && g_down[size_t(vk)]; }
+bool Held(int vk) { return vk >= 0 && vk < 256 && g_down[static_cast<std::size_t>(vk)]; }
 
 }  // namespace
 
@@ -22,5 +20,5 @@ short GetKeyState(int vk) {
 }
 
 void RecordKeyState(int vk, bool down) {
-  if (vk >= 0 && vk < 256) g_down[size_t(vk)] = down;
+  if (vk >= 0 && vk < 256) g_down[static_cast<std::size_t>(vk)] = down;
 }

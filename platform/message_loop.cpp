@@ -332,6 +332,25 @@ bool PumpWaitingMessages() {
   return !l.quit;
 }
 
+void WaitForMessages(DWORD ms) {
+  Loop& l = TheLoop();
+  if (l.quit || HasWaiting()) return;
+  if (l.manualClock) {
+    uint64_t next = l.manualNow + ms;
+    for (const Timer& t : l.timers) next = std::min(next, t.due);
+    AdvanceManualClock(static_cast<DWORD>(next > l.manualNow ? next - l.manualNow : 0));
+    return;
+  }
+  if (!QCoreApplication::instance()) return;
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.start(static_cast<int>(std::min<DWORD>(ms, INT32_MAX)));
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+DWORD GetTickCount() { return static_cast<DWORD>(Now()); }
+
 namespace {
 
 class InputDropper : public QObject {

@@ -55,6 +55,14 @@ bool TakeQuitMessage(int& exitCode);
 // sockets, posted messages, due timers). False when a quit message is posted.
 bool PumpWaitingMessages();
 
+// Blocks until an event or message arrives or ms have passed, whichever comes first; returns at
+// once when something is waiting. With the manual clock, time moves on to the next due timer or
+// the end of the span instead.
+void WaitForMessages(DWORD ms);
+
+// Milliseconds of the monotonic clock (the manual clock in unit tests), cut to 32 bits: it wraps.
+DWORD GetTickCount();
+
 // While the player waits for another program: pending paint is done; input and the timer ticks
 // that fall due are dropped; posted messages and socket notifications (the hand-over, a request to
 // end) stay queued for later.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -133,6 +134,11 @@ void CWndWidget::resizeEvent(QResizeEvent* e) {
   m_impl->m_erase = true;
   UINT type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
   m_impl->m_owner->WindowProc(WM_SIZE, type, MAKELPARAM(e->size().width(), e->size().height()));
+}
+
+POINT GetCursorPos() {
+  const QPoint p = QCursor::pos();
+  return POINT{p.x(), p.y()};
 }
 
 const CWnd CWnd::wndTop;

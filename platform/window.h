@@ -38,6 +38,9 @@ constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;
 constexpr UINT SIZE_MAXIMIZED = 2;
 
+// The mouse pointer in screen coordinates.
+POINT GetCursorPos();
+
 class CRgn;
 class CWndImpl;
 class QImage;

@@ -24,11 +24,11 @@ class CMainWindowModules {
 
   // Page display: master page, current page and master layer into the composing DC (the page
   // background too unless noBackground); the plug-in objects of all pages; the activation of the
-  // current page; its start script, run through timer 105 after delayMs.
+  // current page; its start script, at once or through timer 105 after delayMs (TRUE: deferred).
   virtual void DrawPages(CDC& dc, BOOL noBackground) = 0;
   virtual void InitPlugins() = 0;
   virtual void RefreshPageState() = 0;
-  virtual void StartPageScript(UINT delayMs) = 0;
+  virtual BOOL StartPageScript(UINT delayMs) = 0;
   // The page is left for good: its object timers stop, its object windows and devices close and
   // its videos stop.
   virtual void ClosePage(CPage& page) = 0;

@@ -11,8 +11,9 @@
 
 bool g_bWaitAborted = false;
 
-CPlayerDlg::CPlayerDlg() : m_pages(theApp.m_strEmbeddedDir) {
+CPlayerDlg::CPlayerDlg() : CScriptWindow(theApp.m_strEmbeddedDir) {
   m_pages.m_pOwner = this;
+  m_pages.m_pHost = &m_pageHost;
   LoadBuiltInCursors();
 }
 
@@ -29,8 +30,13 @@ std::string CPlayerDlg::ExpandPath(const std::string& text) {
   return m_pModules ? m_pModules->ExpandPath(text) : text;
 }
 
-void CPlayerDlg::StopAllScripts() {
+void CPlayerDlg::AbortAllWaits() {
   g_bWaitAborted = true;
+  AbortWaits();
+}
+
+void CPlayerDlg::StopAllScripts() {
+  AbortAllWaits();
   m_pCurrentScript = nullptr;
   m_bAbortScripts = 1;
 }

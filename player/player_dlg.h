@@ -14,8 +14,9 @@
 #include "platform/single_instance.h"
 #include "platform/win_types.h"
 #include "player/cmd_line_args.h"
+#include "player/main_window_page_host.h"
 #include "player/window_pos_request.h"
-#include "script/expr_evaluator.h"
+#include "script/interpreter/script_window.h"
 
 class CArchive;
 class CBackdrop;
@@ -36,7 +37,8 @@ extern bool g_bWaitAborted;
 // instance of the project runs.
 extern DWORD g_dwMutexError;
 
-class CPlayerDlg : public CDialog {
+// The interpreter's state, the variable store and the pages are the members of CScriptWindow.
+class CPlayerDlg : public CDialog, public CScriptWindow {
  public:
   CPlayerDlg();
   ~CPlayerDlg() override;
@@ -82,10 +84,10 @@ class CPlayerDlg : public CDialog {
   // Page::" names, "CBK_" names on the master layer, the master page and the current page,
   // "page::object" ignoring case, else the current page. evaluateIndex false keeps brackets as
   // written.
-  CPageObject* FindObjectByName(const std::string& name, bool evaluateIndex = true);
+  CPageObject* FindObjectByName(const std::string& name, bool evaluateIndex = true) override;
   // A text holding "$" after its first character that, trimmed, names a string variable becomes
   // that variable's text; anything else comes back as it was.
-  std::string ResolveArgument(const std::string& text) const;
+  std::string ResolveArgument(const std::string& text) const override;
 
   // The song list from a list file of the type ("M3L", "M3U", "PLS", "TXT"; else by extension).
   void LoadSongList(const std::string& path, const std::string& type);
@@ -112,12 +114,25 @@ class CPlayerDlg : public CDialog {
   bool IsProjectMinimized() const;
 
   // Through the installed modules; without them no script runs (FALSE).
-  BOOL RunScript(CScript& script);
+  BOOL RunScript(CScript& script) override;
   // The path macros of a text, through the installed modules; without them the text as it is.
   std::string ExpandPath(const std::string& text);
   // Every running script stops at its next line and every wait ends.
-  void StopAllScripts();
+  void StopAllScripts() override;
+  // Every wait under way ends (g_bWaitAborted); page and document switches and StopAllScripts.
+  void AbortAllWaits();
+
+  // What scripts reach of the window (script/interpreter/script_window.h).
+  CWnd& ScriptWnd() override { return *this; }
+  int ScriptMessageBox(const std::string& text, UINT type) override;
+  // The nested pump of waiting scripts: every pending message is handled; false when a quit
+  // message came or a wait was aborted meanwhile.
+  BOOL PumpMessages() override;
+  void GoToPage(UINT flags, int x, int y, int code, const std::string& name) override;
+  BOOL StartPageScript(UINT delayMs) override;
+  void RefreshPageState() override;
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
+  CMainWindowModules* Modules() const { return m_pModules; }
   // The window as its pages see it; null without modules.
   CPageDisplayHost* PageDisplay();
 
@@ -141,7 +156,6 @@ class CPlayerDlg : public CDialog {
   void AcceptHandOvers();
 
   BYTE m_bDesktopMode = 0;
-  BYTE m_bAbortScripts = 0;
   int m_bChangeDisplayMode = 0;
   int m_bChangeModeAlways = 0;
   int m_bDisplayModeChanged = 0;
@@ -176,13 +190,6 @@ class CPlayerDlg : public CDialog {
   int m_cyBackdropPicture = 0;
   int m_bKiosk = 0;
   CBackdropWindow* m_pBackdropWnd = nullptr;
-  std::string m_strTimerScript;
-  std::vector<std::string> m_strTimerScripts = std::vector<std::string>(1000);
-  int m_nScriptDepth = 0;
-  CExprEvaluator m_evaluator;
-  CPageManager m_pages;
-  int m_nPendingAction = 0;
-  std::string m_strPendingTarget;
   BYTE m_bOneInstance = 0;
   BYTE m_bLoading = 0;
   BYTE m_bNewWindow = 0;
@@ -210,10 +217,7 @@ class CPlayerDlg : public CDialog {
   std::string m_strProfileSection = "QEL";
   BOOL m_bNoPalette = TRUE;
   BYTE m_bLoadError = 0;
-  BYTE m_bScriptRunning = 0;
-  BYTE m_bBreak = 0;
   std::string m_strPendingDocument;
-  CScript* m_pCurrentScript = nullptr;
   std::string m_strPendingPage;
   std::vector<std::string> m_songList;
   int m_nSongListIndex = 0;
@@ -263,6 +267,7 @@ class CPlayerDlg : public CDialog {
   void DrawPageBackground(CDC& dc);
 
   CMainWindowModules* m_pModules = nullptr;
+  CMainWindowPageHost m_pageHost{*this};
   // The screen saver and the keyboard while kiosk mode is on; given back on every way out.
   CKioskMode m_kiosk;
 

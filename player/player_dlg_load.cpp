@@ -78,7 +78,7 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
     if (!m_bQuiet) AfxMessageBox("Cannot find the file\n" + path);
     return FALSE;
   }
-  g_bWaitAborted = true;
+  AbortAllWaits();
   if (IsWindow()) {
     // The script timers and the pending action belong to the document being replaced.
     KillTimer(0);

@@ -4,7 +4,8 @@
 #include "player/player_dlg.h"
 #include "player/system_variables.h"
 
-CPlayerModules::CPlayerModules(CPlayerDlg& dlg) : m_dlg(dlg), m_drawing(dlg), m_pageDisplay(dlg) {
+CPlayerModules::CPlayerModules(CPlayerDlg& dlg)
+    : m_dlg(dlg), m_drawing(dlg), m_engine(dlg), m_scriptHost(dlg), m_pageScripts(dlg), m_pageDisplay(dlg) {
   m_dlg.m_pages.m_pHost = &m_pageDisplay;
 }
 
@@ -14,18 +15,21 @@ CPlayerModules::~CPlayerModules() {
 
 // Each concern forwards to its own class; a concern whose class is not in yet does nothing.
 
-CScriptHost* CPlayerModules::ScriptHost() { return nullptr; }
+CScriptHost* CPlayerModules::ScriptHost() { return &m_scriptHost; }
 
-BOOL CPlayerModules::RunScript(CScript&) { return FALSE; }
+BOOL CPlayerModules::RunScript(CScript& script) { return m_engine.RunScript(script); }
 
 void CPlayerModules::DrawPages(CDC& dc, BOOL noBackground) { m_drawing.DrawPages(dc, noBackground); }
 
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}
 
-void CPlayerModules::RefreshPageState() { m_pageDisplay.ActivateCurrentPage(); }
+void CPlayerModules::RefreshPageState() {
+  m_pageScripts.RefreshPageState();
+  m_pageDisplay.ActivateCurrentPage();
+}
 
-void CPlayerModules::StartPageScript(UINT) {}
+BOOL CPlayerModules::StartPageScript(UINT delayMs) { return m_pageScripts.StartPageScript(delayMs); }
 
 void CPlayerModules::ClosePage(CPage& page) { m_pageDisplay.ClosePage(page); }
 

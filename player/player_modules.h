@@ -5,8 +5,11 @@
 #include <string>
 
 #include "player/main_window_modules.h"
+#include "player/main_window_script_host.h"
 #include "player/page_drawing.h"
 #include "player/page_display.h"
+#include "player/page_scripts.h"
+#include "script/interpreter/script_engine.h"
 
 class CPlayerDlg;
 
@@ -18,12 +21,13 @@ class CPlayerModules : public CMainWindowModules {
   CPlayerModules& operator=(const CPlayerModules&) = delete;
 
   CScriptHost* ScriptHost() override;
+  // The interpreter's entry: every script run of the player.
   BOOL RunScript(CScript& script) override;
 
   void DrawPages(CDC& dc, BOOL noBackground) override;
   void InitPlugins() override;
   void RefreshPageState() override;
-  void StartPageScript(UINT delayMs) override;
+  BOOL StartPageScript(UINT delayMs) override;
   void ClosePage(CPage& page) override;
   void ShowObject(CPage& page, CPageObject& object) override;
   CPageDisplayHost* PageDisplay() override;
@@ -38,5 +42,8 @@ class CPlayerModules : public CMainWindowModules {
  private:
   CPlayerDlg& m_dlg;
   CPageDrawing m_drawing;
+  CScriptEngine m_engine;
+  CMainWindowScriptHost m_scriptHost;
+  CPageScripts m_pageScripts;
   CPageDisplay m_pageDisplay;
 };

@@ -7,6 +7,24 @@ namespace {
 constexpr uint64_t kMinLineRecordBytes = 4 + 4 * 1 + 4 + 4 + 8 + 4;
 }  // namespace
 
+CScript::~CScript() { m_pStamp->alive = false; }
+
+CScript::CScript(const CScript& other) : m_pLines(other.m_pLines), m_nIfDepth(other.m_nIfDepth), m_strName(other.m_strName) {}
+
+CScript& CScript::operator=(const CScript& other) {
+  if (this == &other) return *this;
+  m_pLines = other.m_pLines;
+  m_nIfDepth = other.m_nIfDepth;
+  m_strName = other.m_strName;
+  LinesReplaced();
+  return *this;
+}
+
+void CScript::RemoveAll() {
+  m_pLines.clear();
+  LinesReplaced();
+}
+
 void CScript::Serialize(CArchive& ar) {
   RemoveAll();
   int count = ar.ReadInt();
@@ -29,8 +47,11 @@ void CScript::CopyFrom(const CScript& other) {
     copies.push_back(std::move(copy));
   }
   m_pLines = std::move(copies);
+  LinesReplaced();
 }
 
 void CScript::AddLine(std::shared_ptr<CScriptLine> line) {
-  if (line) m_pLines.push_back(std::move(line));
+  if (!line) return;
+  m_pLines.push_back(std::move(line));
+  LinesReplaced();
 }

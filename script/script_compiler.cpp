@@ -237,6 +237,7 @@ BOOL CScript::Compile(const std::string& text, BOOL report, CScriptMessageSink& 
     lines.push_back(std::move(line));
   }
   m_pLines = std::move(lines);
+  LinesReplaced();
 
   if (m_nIfDepth != 0 && m_nIfDepth + failedIf != 0) {
     if (report)

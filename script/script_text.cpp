@@ -42,3 +42,16 @@ std::string FormatWholeOrG12(double value) {
   if (static_cast<double>(whole) == value) return std::to_string(whole);
   return FormatG12(value);
 }
+
+std::vector<std::string> SplitByComma(size_t n, const std::string& text) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  size_t from = 0;
+  while (parts.size() < n) {
+    const size_t comma = text.find(',', from);
+    parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  return parts;
+}

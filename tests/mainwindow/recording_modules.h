@@ -23,7 +23,10 @@ class CRecordingModules : public CMainWindowModules {
   }
   void InitPlugins() override { calls.push_back("InitPlugins"); }
   void RefreshPageState() override { calls.push_back("RefreshPageState"); }
-  void StartPageScript(UINT delayMs) override { calls.push_back("StartPageScript " + std::to_string(delayMs)); }
+  BOOL StartPageScript(UINT delayMs) override {
+    calls.push_back("StartPageScript " + std::to_string(delayMs));
+    return FALSE;
+  }
   void ClosePage(CPage& page) override { calls.push_back("ClosePage " + page.m_strName); }
   void ShowObject(CPage& page, CPageObject& object) override {
     calls.push_back("ShowObject " + page.m_strName + "::" + object.m_strName);

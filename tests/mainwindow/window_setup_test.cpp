@@ -152,8 +152,10 @@ TEST_F(MainWindow, SetUpFromTheDocument) {
     std::string appFileName;
     EXPECT_TRUE(dlg.m_evaluator.GetStringVariable("CBK_AppFileName", appFileName));
     EXPECT_EQ(appFileName, theApp.m_strAppName);
-    EXPECT_EQ(WithoutPaints(modules.calls), (std::vector<std::string>{"InitPlugins", "RefreshPageState", "UpdateDateTimeVariables",
-                                                         "ApplyCommandLine", "StartPageScript 10"}));
+    // Leaving the first page for the start page runs the first page's exit script.
+    EXPECT_EQ(WithoutPaints(modules.calls),
+              (std::vector<std::string>{"RunScript Page 1 ", "InitPlugins", "RefreshPageState", "UpdateDateTimeVariables",
+                                        "ApplyCommandLine", "StartPageScript 10"}));
   }
 }
 

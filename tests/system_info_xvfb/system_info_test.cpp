@@ -6,6 +6,8 @@
 
 #include "platform/application.h"
 #include "platform/system_info.h"
+#include "player/main_window_script_host.h"
+#include "player/player_dlg.h"
 #include "support/x_display.h"
 
 namespace {
@@ -37,6 +39,23 @@ TEST(SystemInfo, TheScreenItsWorkAreaAndTrueColour) {
   // No window manager here: the work area is the whole screen.
   EXPECT_EQ((SIZE{1280, 1024}), GetWorkAreaSize());
   EXPECT_EQ(32, GetScreenBitsPerPixel());
+}
+
+TEST(SystemInfo, TheScriptHostAnswersAsWindowsWould) {
+  CPlayerDlg dlg;
+  CMainWindowScriptHost host(dlg);
+  EXPECT_EQ((SIZE{1280, 1024}), host.GetScreenSize());
+  EXPECT_EQ((SIZE{1280, 1024}), host.GetWorkAreaSize());
+  EXPECT_EQ(32, host.GetScreenColors());
+  EXPECT_TRUE(host.IsWindowsNT());
+  int major = 0, minor = 0, build = 0;
+  host.GetWindowsVersion(major, minor, build);
+  EXPECT_EQ(5, major);
+  EXPECT_EQ(1, minor);
+  EXPECT_EQ(2600, build);
+  uint64_t total = 0, available = 0;
+  host.GetMemoryStatus(total, available);
+  EXPECT_GT(total, 0u);
 }
 
 TEST(SystemInfo, MemoryFromTheKernelsTable) {

@@ -1,0 +1,121 @@
+#include "player/main_window_script_host.h"
+
+#include "document/page_object_types.h"
+#include "platform/decimal.h"
+#include "platform/key_state.h"
+#include "platform/system_info.h"
+#include "platform/window.h"
+#include "player/app_message.h"
+#include "player/main_window_modules.h"
+#include "player/player_dlg.h"
+
+namespace {
+
+// A picture of positive size, which the picture built-ins need.
+bool HasPicture(const CPageObject* object) {
+  return object && !object->m_pImage.empty() && object->m_cxImage > 0 && object->m_cyImage > 0;
+}
+
+}  // namespace
+
+void CMainWindowScriptHost::ShowMessage(const std::string& text) { AfxMessageBox(text); }
+
+std::string CMainWindowScriptHost::ExpandPath(const std::string& text) {
+  return m_dlg.Modules() ? m_dlg.Modules()->ExpandPath(text) : text;
+}
+
+POINT CMainWindowScriptHost::GetCursorClientPos() {
+  POINT p = GetCursorPos();
+  m_dlg.ScreenToClient(&p);
+  return p;
+}
+
+bool CMainWindowScriptHost::IsMouseButtonDown(int button) {
+  static constexpr int kButtons[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+  return button >= 0 && button < 3 && (GetKeyState(kButtons[button]) & 0x8000) != 0;
+}
+
+RECT CMainWindowScriptHost::GetWindowRect() {
+  RECT r;
+  m_dlg.GetWindowRect(&r);
+  return r;
+}
+
+SIZE CMainWindowScriptHost::GetClientSize() {
+  RECT r;
+  m_dlg.GetClientRect(&r);
+  return {r.Width(), r.Height()};
+}
+
+SIZE CMainWindowScriptHost::GetScreenSize() { return ::GetScreenSize(); }
+
+SIZE CMainWindowScriptHost::GetWorkAreaSize() { return ::GetWorkAreaSize(); }
+
+bool CMainWindowScriptHost::IsMinimized() { return m_dlg.IsIconic(); }
+
+int CMainWindowScriptHost::GetScreenColors() { return GetScreenBitsPerPixel(); }
+
+bool CMainWindowScriptHost::IsWindowsNT() { return kIsWindowsNtFamily; }
+
+void CMainWindowScriptHost::GetWindowsVersion(int& major, int& minor, int& build) {
+  major = kWindowsMajorVersion;
+  minor = kWindowsMinorVersion;
+  build = kWindowsBuildNumber;
+}
+
+void CMainWindowScriptHost::GetMemoryStatus(uint64_t& totalBytes, uint64_t& availableBytes) {
+  ::GetMemoryStatus(totalBytes, availableBytes);
+}
+
+int CMainWindowScriptHost::GetProcessorMHz() { return 0; }
+
+std::string CMainWindowScriptHost::GetProcessorName() { return ""; }
+
+RECT CMainWindowScriptHost::GetObjectRect(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  return object ? object->m_rect : RECT{};
+}
+
+SIZE CMainWindowScriptHost::GetObjectSize(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  return object ? SIZE{object->m_rect.Width(), object->m_rect.Height()} : SIZE{};
+}
+
+int CMainWindowScriptHost::IsObjectVisible(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  return object ? (object->m_bHidden ? 0 : 1) : -1;
+}
+
+POINT CMainWindowScriptHost::GetImageScroll(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  return HasPicture(object) ? POINT{object->m_nScrollX, object->m_nScrollY} : POINT{};
+}
+
+SIZE CMainWindowScriptHost::GetImageSize(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  if (!HasPicture(object)) return {};
+  if (object->m_nParam1 == 1 && object->m_cxImage2 > 0 && object->m_cyImage2 > 0)
+    return {object->m_cxImage2, object->m_cyImage2};
+  return {object->m_cxImage, object->m_cyImage};
+}
+
+// No picture has scroll bar windows yet.
+int CMainWindowScriptHost::GetScrollBarSize(const std::string&) { return 0; }
+
+int CMainWindowScriptHost::GetImageOpacity(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  return object && object->m_nType == OBJ_BITMAP && HasPicture(object) ? DoubleToInt(object->m_dOpacity * 100) : 0;
+}
+
+// No object has a video window yet.
+int CMainWindowScriptHost::GetVideoParam(const std::string&, const std::string&) { return 0; }
+
+int CMainWindowScriptHost::GetSongListCount() { return static_cast<int>(m_dlg.m_songList.size()); }
+
+std::string CMainWindowScriptHost::GetSongListItem(int index) {
+  return index >= 0 && static_cast<size_t>(index) < m_dlg.m_songList.size() ? m_dlg.m_songList[static_cast<size_t>(index)] : "";
+}
+
+std::string CMainWindowScriptHost::GetCurrentScriptName() {
+  return m_dlg.m_pCurrentScript ? m_dlg.m_pCurrentScript->m_strName : "";
+}

@@ -1,0 +1,51 @@
+#include "script/interpreter/script_run.h"
+
+#include <algorithm>
+
+#include "platform/decimal.h"
+#include "platform/message_loop.h"
+#include "script/script_line.h"
+#include "script/script_text.h"
+
+int CScriptRun::Integer(const std::string& text) { return DoubleToInt(Number(text)); }
+
+double CScriptRun::Number(const std::string& text) { return m_window.m_evaluator.Evaluate(text); }
+
+std::string CScriptRun::ResolvedArg2() const { return m_window.ResolveArgument(m_pLine->m_strArg2); }
+
+std::vector<std::string> CScriptRun::PictureArguments() const {
+  std::string text = TrimScriptTextLeft(ResolvedArg2());
+  if (text == "CBK_SelColor") m_window.m_evaluator.GetStringVariable("CBK_SelColor", text);
+  return SplitByComma(3, text);
+}
+
+void CScriptRun::AddRepaint(const RECT& rect) {
+  if (rect.IsEmpty()) return;
+  if (m_repaint.IsEmpty()) {
+    m_repaint = rect;
+    return;
+  }
+  m_repaint.left = std::min(m_repaint.left, rect.left);
+  m_repaint.top = std::min(m_repaint.top, rect.top);
+  m_repaint.right = std::max(m_repaint.right, rect.right);
+  m_repaint.bottom = std::max(m_repaint.bottom, rect.bottom);
+}
+
+void CScriptRun::GrowRepaint() {
+  m_repaint.left -= 1;
+  m_repaint.top -= 1;
+  m_repaint.right += 1;
+  m_repaint.bottom += 1;
+}
+
+void CScriptRun::End() {
+  m_window.m_bScriptRunning = 0;
+  m_ended = true;
+}
+
+bool CScriptWait::Pump() {
+  const bool goOn = m_window.PumpMessages();
+  return goOn && m_window.m_nWaitAborts == m_nAborts;
+}
+
+void CScriptWait::Idle(DWORD ms) { WaitForMessages(ms); }

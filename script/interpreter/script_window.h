@@ -1,0 +1,76 @@
+// What the interpreter sees of the main window: the interpreter's state, the variable store and
+// the pages are the window's own members (it derives from this class), and the window's services
+// are reached through the virtual calls. Command groups use the same view.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/page_manager.h"
+#include "platform/win_types.h"
+#include "script/expr_evaluator.h"
+#include "script/script.h"
+
+class CWnd;
+
+// The main window's timers that scripts start.
+constexpr uintptr_t kPendingActionTimer = 0;  // ExitTimer, PageTimer
+constexpr uintptr_t kScriptTimer = 4;         // ScriptTimer without a timer choice
+constexpr uintptr_t kFirstScriptTimer = 1001;  // ScriptTimer TimerA ... Timer1000
+constexpr uintptr_t kLastScriptTimer = 2000;
+constexpr int kScriptTimerSlots = 1000;
+
+// What timer 0 does when it fires.
+constexpr int kPendingNothing = 0;
+constexpr int kPendingClose = 2;
+constexpr int kPendingPageAction = 3;
+
+class CScriptWindow {
+ public:
+  explicit CScriptWindow(std::string embeddedFolder) : m_pages(std::move(embeddedFolder)) {}
+  virtual ~CScriptWindow() = default;
+  CScriptWindow(const CScriptWindow&) = delete;
+  CScriptWindow& operator=(const CScriptWindow&) = delete;
+
+  // The window itself, for timers and repaints; commands act on nothing once it is gone.
+  virtual CWnd& ScriptWnd() = 0;
+  // A message box with the application's caption; the ID of the button chosen.
+  virtual int ScriptMessageBox(const std::string& text, UINT type) = 0;
+
+  // Objects by the names scripts give; a string variable standing for an argument.
+  virtual CPageObject* FindObjectByName(const std::string& name, bool evaluateIndex = true) = 0;
+  virtual std::string ResolveArgument(const std::string& text) const = 0;
+
+  // Every script run enters here (the nesting guard, then the walk).
+  virtual BOOL RunScript(CScript& script) = 0;
+  // Dispatches every pending message; false when the waiting script must stop.
+  virtual BOOL PumpMessages() = 0;
+  // Every running script stops at its next line and every wait ends.
+  virtual void StopAllScripts() = 0;
+
+  // Pages: code 0 first, 1 last, 2 previous, 3 next, -1 by name; x < 0 updates no hover state.
+  virtual void GoToPage(UINT flags, int x, int y, int code, const std::string& name) = 0;
+  // The current page's start script, at once or through timer 105; true when deferred.
+  virtual BOOL StartPageScript(UINT delayMs) = 0;
+  // After a page switch: the abort flag cleared, the page activated, its input fields published.
+  virtual void RefreshPageState() = 0;
+  // Closes the player, as "Exit" does.
+  virtual void OnOK() = 0;
+
+  // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
+  // before the latest abort ends, whatever the waits begun since have seen.
+  void AbortWaits() { ++m_nWaitAborts; }
+  uint64_t m_nWaitAborts = 0;
+
+  int m_nScriptDepth = 0;
+  CScript* m_pCurrentScript = nullptr;
+  BYTE m_bScriptRunning = 0;
+  BYTE m_bAbortScripts = 0;
+  BYTE m_bBreak = 0;
+  CExprEvaluator m_evaluator;
+  std::string m_strTimerScript;
+  std::vector<std::string> m_strTimerScripts = std::vector<std::string>(kScriptTimerSlots);
+  int m_nPendingAction = kPendingNothing;
+  std::string m_strPendingTarget;
+  CPageManager m_pages;
+};
