@@ -321,10 +321,6 @@ BOOL CWnd::IsWindowVisible() const { return IsWindow() && m_impl->m_widget->isVi
 
 BOOL CWnd::IsIconic() const { return IsWindow() && m_impl->m_widget->isMinimized(); }
 
-void CWnd::SetFocus() {
-  if (IsWindow()) m_impl->m_widget->setFocus(Qt::OtherFocusReason);
-}
-
 void CWnd::Invalidate(BOOL erase) { InvalidateRect(nullptr, erase); }
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {

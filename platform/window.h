@@ -103,8 +103,6 @@ class CWnd {
   BOOL ShowWindow(int command);
   BOOL IsWindowVisible() const;
   BOOL IsIconic() const;
-  // The window takes the keyboard focus (within its top-level window).
-  void SetFocus();
 
   // The styles of a top-level window, mapped onto the window manager's decoration hints: without
   // WS_CAPTION the window has no frame at all; WS_SYSMENU gives the close box. Children are always

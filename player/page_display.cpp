@@ -1,6 +1,7 @@
 #include "player/page_display.h"
 
 #include "document/page_manager.h"
+#include "platform/keyboard_focus_window.h"
 #include "player/path_macros.h"
 #include "player/player_dlg.h"
 #include "player/system_variables.h"
@@ -28,7 +29,7 @@ void CPageDisplay::InvalidateRect(const RECT& rect, BOOL erase) { m_dlg.Invalida
 
 void CPageDisplay::UpdateWindow() { m_dlg.UpdateWindow(); }
 
-void CPageDisplay::TakeFocus() { m_dlg.SetFocus(); }
+void CPageDisplay::TakeFocus() { SetFocus(m_dlg); }
 
 std::string CPageDisplay::ExpandPath(const std::string& text) { return ::ExpandPath(text); }
 
