@@ -31,6 +31,7 @@ class CRecordingModules : public CMainWindowModules {
   void ShowObject(CPage& page, CPageObject& object) override {
     calls.push_back("ShowObject " + page.m_strName + "::" + object.m_strName);
   }
+  CPageDisplayHost* PageDisplay() override { return nullptr; }
   bool IsTransitionRunning() override { return transitionRunning; }
   void UpdateDateTimeVariables() override { calls.push_back("UpdateDateTimeVariables"); }
   void ApplyCommandLine() override { calls.push_back("ApplyCommandLine"); }
