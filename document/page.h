@@ -11,6 +11,7 @@
 
 class CArchive;
 class CDC;
+class CPageInputHost;
 class CPageManager;
 
 class CPage {
@@ -36,6 +37,65 @@ class CPage {
   // page takes that one. The objects: each one's Draw, in list order.
   void DrawBackground(CDC* pDC, CPage* firstPage);
   void DrawObjects(CDC* pDC, CDC* pClipDC, CPageManager* pManager);
+
+  // The mouse and the keys (page_input.cpp, page_input_keys.cpp). main may be null: nothing is
+  // then shown, invalidated or run. The object under a point: the top-most one that is not a
+  // Group, not hidden, and a Paragraph, clickable or a drag-scrolled Bitmap, that its hit test takes.
+  CPageObject* ObjectFromPoint(int x, int y, int tolerance);
+  // Hides the "CBK_Menu" objects that the pointer is not on.
+  void HideMenus(CPageInputHost* main, int x, int y);
+  BOOL ObjectNameExists(const std::string& name) const;
+  // Hover, press and release; each returns the object under the pointer or none. The release
+  // starts from code 0 and an empty text and acts only for the object pressed on this page; the
+  // code and text tell the main window what to do (5 open text, 6 close, 7 and above go to pages).
+  CPageObject* OnMouseMove(CPageInputHost* main, UINT keys, int x, int y, CPageManager* manager,
+                           BOOL runHoverScripts);
+  CPageObject* OnLButtonDown(CPageInputHost* main, int x, int y, CPageManager* manager);
+  CPageObject* OnLButtonUp(CPageInputHost* main, int x, int y, int* code, std::string* text);
+  void ResetInteraction();
+  // The key goes to the focused field of a shown Input; edit is cleared first and set by the field
+  // for an editing key.
+  CPageObject* SendKeyToInput(BYTE* edit, CPageInputHost* main, UINT key, BOOL keyDown);
+  void KillInputFocus(CPageInputHost* main);
+  // Tab: the next Input of the list with a field, or the first one.
+  CPageObject* FocusNextInput(CPageInputHost* main);
+  // The first Script object bound to the event name and, unless anyKey, to that key and modifiers.
+  CPageObject* FindScriptObject(const std::string& eventName, int key, int modifier1, int modifier2,
+                                BOOL anyKey) const;
+
+  // Editing by scripts (page_editing.cpp): new objects with unique names, appended on top.
+  CPageObject* CreateCircle(int x1, int y1, int x2, int y2, COLORREF colour, const std::string& name);
+  CPageObject* CreateRectangle(int x1, int y1, int x2, int y2, COLORREF colour, const std::string& name);
+  CPageObject* CreateHotSpot(int x1, int y1, int x2, int y2, const std::string& name);
+  CPageObject* CreateLine(int x1, int y1, int x2, int y2, COLORREF colour, const std::string& name);
+  CPageObject* CreateParagraph(int x1, int y1, int x2, int y2, const std::string& text, const std::string& name);
+  CPageObject* CreateScript(int x, int y, const std::string& name);
+  CPageObject* CreateText(int x, int y, const std::string& text, const std::string& name);
+  CPageObject* CreateTextButton(int x, int y, const std::string& text, const std::string& name);
+  // The name, or the default when it is empty, made free on this page by a number after it.
+  std::string UniqueObjectName(const std::string& name, const std::string& defaultName) const;
+  // A Group moves its members by the same offset first. main, when given, moves the windows of
+  // windowed objects along.
+  void MoveObjectTo(CPageObject* object, int x, int y, BOOL movePicture, CPageInputHost* main = nullptr);
+  void BringToFront(CPageObject* object);
+  void SendToBack(CPageObject* object);
+  // One place toward the head (drawn one step earlier) or the tail; a Group's members follow it.
+  void MoveBackward(CPageObject* object);
+  void MoveForward(CPageObject* object);
+  // Deletes the object; nothing of this page, and nothing of main when given, points to it after.
+  void RemoveObject(CPageObject* object, CPageInputHost* main = nullptr);
+
+  // The interaction state of the mouse and keyboard on this page.
+  CPageObject* m_pFocusInput = nullptr;
+  CPageObject* m_pPressedParagraph = nullptr;
+  CPageObject* m_pHoverShown = nullptr;
+  CPageObject* m_pPressShown = nullptr;
+  CPageObject* m_pPressShown2 = nullptr;
+  CPageObject* m_pHoverObject = nullptr;
+  CPageObject* m_pMouseDownObject = nullptr;
+  BOOL m_bMouseDown = FALSE;
+  int m_nScrollHit = 0;
+  int m_nScrollGrab = 0;
 
   std::string m_strTransitionPlugin;
   int m_nTransition = 0;

@@ -13,6 +13,7 @@
 
 class CArchive;
 class CDC;
+class CPageInputHost;
 class CPlayerDlg;
 
 class CPageManager {
@@ -51,6 +52,13 @@ class CPageManager {
   // Composes the current page (page_draw.cpp): its background unless noBackground, then the
   // objects of the master page, the page and the master layer. pClipDC may be null.
   void Draw(CDC* pDC, CDC* pClipDC, BOOL noBackground);
+
+  // Mouse dispatch (page_manager_input.cpp): the master layer, the current page and the master page
+  // are asked in turn, until one finds an object; each page asked has updated its own hover or
+  // press state. ResetAll clears that state on all three.
+  CPageObject* HitTest(CPageInputHost* main, POINT point);
+  CPageObject* HoverTest(CPageInputHost* main, UINT keys, POINT point, BOOL runHoverScripts);
+  void ResetAll();
 
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";

@@ -14,6 +14,7 @@
 #include "script/script.h"
 
 class CArchive;
+class CPageInputHost;
 class CDC;
 class CRgn;
 
@@ -45,6 +46,19 @@ class CPageObject {
   // byte of m_nParam4. The cells keep the columns and rows they were made for; below 1 or more than
   // kMaxMatrixCells cells give none.
   void MatrixAlloc(int columns, int rows);
+  // Cells counted from 1; 0 for a column or row stands for all of them. The value's low byte is
+  // stored; nothing happens for a negative place or one beyond the matrix.
+  void MatrixSet(int column, int row, int value);
+  // 0 to 255, or -1 for a place outside the matrix.
+  int MatrixGet(int column, int row);
+  // The cell under a page point by the first picture's size; -1 for a column or row outside.
+  POINT MatrixCellFromPoint(int x, int y) const;
+
+  // The Paragraph's drawn scroll bar (page_object_paragraph_scroll.cpp): a press at (x, y) in page
+  // coordinates, TRUE when a drag of the text starts; (-1, -1) is the release. The drag sets the
+  // first line from the point; TRUE when it changed. main may be null.
+  BOOL ParagraphScrollClick(int x, int y, CPageInputHost* main);
+  BOOL ParagraphScrollDrag(int x, int y, CPageInputHost* main);
 
   void CreateGifDecoder();
   void FreeImages();

@@ -42,6 +42,13 @@ const PageObjectTypeInfo* FindPageObjectType(int code) {
   return nullptr;
 }
 
+bool IsNewWindowOption(const std::string& options) {
+  std::string word = options.substr(0, 10);
+  for (char& c : word)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return word == "NEW_WINDOW" && (options.size() == 10 || options[10] == ',');
+}
+
 ReleaseAction DescribeReleaseAction(int code, const std::string& options) {
   ReleaseAction action;
   switch (code) {
@@ -54,7 +61,7 @@ ReleaseAction DescribeReleaseAction(int code, const std::string& options) {
       return action;
     case 5:
       action.kind = RELEASE_OPEN_PROJECT;
-      if (options.compare(0, 10, "NEW_WINDOW") == 0) {
+      if (IsNewWindowOption(options)) {
         action.newInstance = true;
         action.launchMode = 5;
       } else {

@@ -62,5 +62,9 @@ struct ReleaseAction {
   bool runsClickScript = true;
 };
 
+// Whether an open-project action's options (trimmed) ask for a new instance: "NEW_WINDOW" in any
+// letter case, alone or followed by a comma and the start page.
+bool IsNewWindowOption(const std::string& options);
+
 // What releasing the mouse over an object with this action code and these options does.
 ReleaseAction DescribeReleaseAction(int code, const std::string& options);

@@ -84,7 +84,9 @@ CToolkitApplication::~CToolkitApplication() {
 }
 
 int AfxWinMain(int argc, char** argv) {
-  CToolkitApplication toolkit(argc, argv);
+  // Only the program's name reaches the toolkit: every argument is the player's, also one that
+  // the toolkit would take for an option of its own ("-platform", "-display").
+  CToolkitApplication toolkit(argc > 0 ? 1 : 0, argv);
   CWinApp* app = AfxGetApp();
   if (!app) return 1;
   app->m_arguments.clear();

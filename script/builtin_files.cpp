@@ -19,27 +19,33 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
-mode_t NewFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// Writes bytes to a new temporary file beside the file and renames it over the file.
+// Writes the bytes over the file named by native. Only a regular file that the user owns and may
+// write is replaced, through a temporary file of a short name beside it that keeps its mode and is
+// renamed over it (a failure leaves the old file as it was). Anything else is opened for writing
+// where it is, created when missing: no symbolic link is followed, nothing blocks, and a file that
+// cannot be opened for writing (read-only, a folder, another user's) is not written.
 bool ReplaceFile(const std::string& native, const std::string& bytes, std::string& tempPath) {
   if (native.empty()) return false;
-  std::vector<char> name(native.begin(), native.end());
-  for (char c : std::string(".tmpXXXXXX")) name.push_back(c);
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  tempPath = name.data();
-  if (fd < 0) return false;
   struct stat old;
-  mode_t mode = stat(native.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  bool ok = fchmod(fd, mode) == 0 && WriteFully(fd, bytes.data(), bytes.size());
+  const bool exists = lstat(native.c_str(), &old) == 0;
+  if (exists && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR)) return false;  // read-only
+  if (exists && S_ISREG(old.st_mode) && old.st_uid == geteuid()) {
+    const size_t slash = native.rfind('/');
+    std::string name = (slash == std::string::npos ? std::string() : native.substr(0, slash + 1)) + ".qelXXXXXX";
+    int fd = mkstemp(name.data());
+    tempPath = name;
+    if (fd < 0) return false;
+    bool ok = fchmod(fd, old.st_mode & 07777) == 0 && WriteFully(fd, bytes.data(), bytes.size());
+    ok = close(fd) == 0 && ok;
+    if (ok) ok = rename(tempPath.c_str(), native.c_str()) == 0;
+    if (!ok) unlink(tempPath.c_str());
+    return ok;
+  }
+  int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteFully(fd, bytes.data(), bytes.size());
   ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(tempPath.c_str(), native.c_str()) == 0;
-  if (!ok) unlink(tempPath.c_str());
+  if (!ok && !exists) unlink(native.c_str());
   return ok;
 }
 

@@ -1,6 +1,8 @@
 // The text files that script built-ins read and write: bytes, lines ending in CR LF. Paths are
-// the player's (Windows-1252, either separator, any letter case). A file that is rewritten is written whole to a temporary file in its folder
-// first and then renamed over it, so that a failure leaves the old file as it was.
+// the player's (Windows-1252, either separator, any letter case). A regular file of the user that
+// is rewritten is written whole to a temporary file in its folder first and then renamed over it,
+// so that a failure leaves the old file as it was; anything else is written where it is, when it
+// can be opened for writing. Only regular files are read.
 #pragma once
 #include <string>
 

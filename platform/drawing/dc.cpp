@@ -207,6 +207,14 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
   return ClipKind(d);
 }
 
+int CDC::GetClipRgn(CRgn* region) const {
+  if (!IsValid() || !region) return -1;
+  if (!m_impl->st.hasClip) return 0;
+  region->Data().region = m_impl->st.clip;
+  region->Data().created = true;
+  return 1;
+}
+
 int CDC::GetClipBox(RECT* rect) const {
   if (!rect) return RGN_ERROR;
   const DcImpl& d = *m_impl;

@@ -66,6 +66,8 @@ class CDC {
   int IntersectClipRect(int left, int top, int right, int bottom);
   int IntersectClipRect(const RECT& rect) { return IntersectClipRect(rect.left, rect.top, rect.right, rect.bottom); }
   int GetClipBox(RECT* rect) const;  // logical coordinates; the region kind
+  // Copies the clip region (device coordinates): 1, or 0 when the DC has none, -1 on failure.
+  int GetClipRgn(CRgn* region) const;
   BOOL RectVisible(const RECT& rect) const;
 
   // Lines and shapes: a pen draws 1-pixel lines; LineTo leaves out its end point; fills leave out

@@ -94,7 +94,8 @@ TEST(EmbeddedStore, NamesThatAreNotOnePlainComponent) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
-// A symbolic link planted under a file's name is not followed.
+// A symbolic link planted under a file's name is not followed; a file that cannot be created (the
+// link, a name too long for the file system) is left out without a message.
 TEST(EmbeddedStore, LinkAtTheNameIsNotFollowed) {
   CMessageLogCapture log;
   CTestFolder outside;
@@ -103,9 +104,31 @@ TEST(EmbeddedStore, LinkAtTheNameIsNotFollowed) {
   fs::create_symlink(outside.File("target"), folder.File("x.txt"));
   {
     CEmbeddedSoundList store(folder.Path());
-    ReadStore(store, {{10, Bytes(3, 1), "x.txt"}}, 29);
+    ReadStore(store, {{10, Bytes(3, 1), "x.txt"}, {10, Bytes(3, 1), std::string(300, 'n')}}, 29);
   }
   EXPECT_EQ(ReadTestFile(outside.File("target")), (std::vector<uint8_t>{1}));
+  EXPECT_TRUE(log.Texts().empty());
+}
+
+// The folder is the one named when the store was made: swapped for a link to another folder
+// later, neither the files written nor those deleted at the end go through the link.
+TEST(EmbeddedStore, TheFolderSwappedForALinkRedirectsNothing) {
+  CTestFolder parent;
+  CTestFolder other;
+  const std::string path = parent.File("QELPlayer");
+  fs::create_directory(path);
+  CMessageLogCapture log;
+  {
+    CEmbeddedSoundList store(path);
+    fs::rename(path, parent.File("moved"));
+    fs::create_symlink(other.Path(), path);
+    WriteTestFile(other.File("victim.txt"), {5});
+    ReadStore(store, {{10, Bytes(3, 1), "new.txt"}, {10, Bytes(2, 2), "victim.txt"}}, 29);
+    EXPECT_FALSE(fs::exists(other.File("new.txt")));
+    EXPECT_EQ(ReadTestFile(parent.File("moved/new.txt")), Bytes(3, 1));
+  }
+  EXPECT_EQ(ReadTestFile(other.File("victim.txt")), (std::vector<uint8_t>{5}));
+  EXPECT_TRUE(fs::is_empty(parent.File("moved")));
 }
 
 TEST(EmbeddedStore, SizesLargerThanTheDataAreRefusedWithoutAllocating) {

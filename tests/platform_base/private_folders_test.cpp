@@ -70,3 +70,31 @@ TEST(PrivateFolders, WithoutTmpdirTempIsTheUsersOwnFolder) {
   EXPECT_EQ(ModeOf(temp), 0700u);
   EXPECT_EQ(EmbeddedFolder(error), temp + "/QELPlayer");
 }
+
+// $TMPDIR is taken only when it is a folder of this user that others cannot change: one that others
+// may write to (without the sticky bit), or of another user, gives the private folder instead.
+TEST(PrivateFolders, TmpdirThatOthersCanChangeIsNotUsed) {
+  ScratchFolder dir;
+  const std::string fallback = "/tmp/qelplayer-" + std::to_string(::geteuid());
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    bool used;
+  };
+  for (const Case& c : {Case{"open", fs::perms::all, false}, Case{"group", fs::perms::owner_all | fs::perms::group_all, false},
+                        Case{"sticky", fs::perms::all | fs::perms::sticky_bit, true},
+                        Case{"own", fs::perms::owner_all, true}}) {
+    SCOPED_TRACE(c.name);
+    fs::create_directory(dir / c.name);
+    fs::permissions(dir / c.name, c.mode);
+    ScopedEnv env("TMPDIR", (dir / c.name).c_str());
+    std::string error;
+    EXPECT_EQ(PrivateTempFolder(error), c.used ? dir / c.name : fallback) << error;
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a folder of another user";
+  fs::create_directory(dir / "theirs");
+  ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
+  ScopedEnv env("TMPDIR", (dir / "theirs").c_str());
+  std::string error;
+  EXPECT_EQ(PrivateTempFolder(error), fallback) << error;
+}

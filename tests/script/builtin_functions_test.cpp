@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -281,10 +283,44 @@ TEST_F(FileBuiltins, WritesNeverFollowSymbolicLinks) {
   fs::create_symlink(dir / "target.txt", dir / "link.txt");
   ExpectNumbers({{"strtofile('<Dir>/link.txt','x','1','0')", 0, nullptr}});
   EXPECT_EQ(Read("target.txt"), "kept");
-  ExpectNumbers({{"strtofile('<Dir>/link.txt','x','0','0')", 1, nullptr}});
+  ExpectNumbers({{"strtofile('<Dir>/link.txt','x','0','0')", 0, nullptr}});
   EXPECT_EQ(Read("target.txt"), "kept");
-  EXPECT_FALSE(fs::is_symlink(dir / "link.txt"));
-  EXPECT_EQ(Read("link.txt"), "x");
+  EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+}
+
+// Only a regular file of the user that the user may write is replaced: a read-only file is not
+// written, a device stays a device; a name as long as a folder allows still takes its file.
+TEST_F(FileBuiltins, StrToFileReplacesOnlyTheUsersOwnWritableFiles) {
+  Write("locked.txt", "old");
+  ASSERT_EQ(chmod((dir / "locked.txt").c_str(), 0444), 0);
+  ExpectNumbers({{"strtofile('<Dir>/locked.txt','new','0','0')", 0, nullptr},
+                 {"strtoline('<Dir>/locked.txt','new',1,'0')", 0, nullptr}});
+  EXPECT_EQ(Read("locked.txt"), "old");
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0], "Couldn't create the file!" + dir.string() + "/locked.txt");
+
+  // A null device of the test's own (making one needs root).
+  if (mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    ExpectNumbers({{"strtofile('<Dir>/null','x','0','0')", 1, nullptr}});
+    EXPECT_TRUE(fs::is_character_file(dir / "null"));
+    fs::remove(dir / "null");
+  }
+
+  const std::string longName(250, 'n');
+  EXPECT_EQ(ev.Evaluate("strtofile('<Dir>/" + longName + "','x','0','0')"), 1);
+  EXPECT_EQ(ev.Evaluate("strtofile('<Dir>/" + longName + "','y','0','0')"), 1);
+  EXPECT_EQ(Read(longName), "y");
+  EXPECT_EQ(FileCount(), 2u);
+
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+  Write("theirs.txt", "old");
+  ASSERT_EQ(chown((dir / "theirs.txt").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod((dir / "theirs.txt").c_str(), 0666), 0);
+  ExpectNumbers({{"strtofile('<Dir>/theirs.txt','new','0','0')", 1, nullptr}});
+  struct stat st;
+  ASSERT_EQ(stat((dir / "theirs.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);  // written where it is, not replaced by a file of this user
+  EXPECT_EQ(Read("theirs.txt"), "new");
 }
 
 TEST_F(FileBuiltins, WindowsPathsFindFilesInAnyLetterCase) {

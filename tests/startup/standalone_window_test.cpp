@@ -88,6 +88,23 @@ TEST_F(StandaloneWindow, TerminationSignalsEndLikeExit) {
   }
 }
 
+// Every argument is the player's: what the toolkit would read as its own options is a document
+// name that does not exist, and the appended document opens on the test's server.
+TEST_F(StandaloneWindow, ToolkitOptionsAreThePlayersArguments) {
+  std::string exe = MakeStandaloneCopy(m_folder.File("show"), WritePlainDocument(Coloured("Own", 90, 60, RGB(4, 5, 6))));
+  for (std::vector<std::string> args : {std::vector<std::string>{"-display", ":1999"},
+                                         std::vector<std::string>{"-platform", "offscreen"}}) {
+    SCOPED_TRACE(args[0]);
+    CTestProcess player(exe, args, Environment());
+    unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
+    ASSERT_NE(window, 0u) << player.Output();
+    EXPECT_EQ(s_server->WindowName(window), "Own");
+    ASSERT_TRUE(s_server->RequestClose(window));
+    ASSERT_TRUE(player.WaitForExit(10000));
+    EXPECT_EQ(player.ExitCode(), 0) << player.Output();
+  }
+}
+
 // A second start of a single-instance project hands its document over to the first and ends
 // without a window; the relative path is resolved where the second one was started. With
 // "NEW_WINDOW" a start opens a window of its own, with the document named on its command line.

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -17,6 +18,30 @@ std::vector<uint8_t> ZlibCompress(const std::vector<uint8_t>& data) {
   if (compress2(out.data(), &size, data.data(), data.size(), Z_DEFAULT_COMPRESSION) != Z_OK)
     throw std::runtime_error("compress2 failed");
   out.resize(size);
+  return out;
+}
+
+std::vector<uint8_t> ZlibZeros(uint64_t count) {
+  z_stream zs{};
+  if (deflateInit(&zs, Z_BEST_COMPRESSION) != Z_OK) throw std::runtime_error("deflateInit failed");
+  static const std::vector<uint8_t> zeros(1 << 20, 0);
+  std::vector<uint8_t> out;
+  std::vector<uint8_t> piece(1 << 16);
+  int rc = Z_OK;
+  while (rc != Z_STREAM_END) {
+    const uInt n = static_cast<uInt>(std::min<uint64_t>(count, zeros.size()));
+    zs.next_in = const_cast<Bytef*>(zeros.data());
+    zs.avail_in = n;
+    count -= n;
+    const int flush = count == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      zs.next_out = piece.data();
+      zs.avail_out = static_cast<uInt>(piece.size());
+      rc = deflate(&zs, flush);
+      out.insert(out.end(), piece.data(), piece.data() + (piece.size() - zs.avail_out));
+    } while (zs.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+  }
+  deflateEnd(&zs);
   return out;
 }
 
@@ -81,8 +106,8 @@ void WritePictureRecord(CArchiveWriter& w, const TestPicture& p) {
 void WriteDataBlock(CArchiveWriter& w, const TestDataBlock& b) {
   w.U32(b.declaredSize.value_or(static_cast<uint32_t>(b.bytes.size())));
   if (b.bytes.empty() && !b.declaredSize) return;
-  if (b.packed) {
-    std::vector<uint8_t> packed = ZlibCompress(b.bytes);
+  if (b.packed || b.zlibData) {
+    std::vector<uint8_t> packed = b.zlibData ? *b.zlibData : ZlibCompress(b.bytes);
     w.U32(static_cast<uint32_t>(packed.size()));
     w.Bytes(packed);
   } else {
@@ -137,8 +162,8 @@ void WriteEmbeddedStore(CArchiveWriter& w, const std::vector<TestEmbeddedItem>& 
     } else {
       w.U32(size);
       if (size != 0) {
-        if (item.packed) {
-          std::vector<uint8_t> packed = ZlibCompress(item.data);
+        if (item.packed || item.zlibData) {
+          std::vector<uint8_t> packed = item.zlibData ? *item.zlibData : ZlibCompress(item.data);
           w.U32(static_cast<uint32_t>(packed.size()));
           w.Bytes(packed);
         } else {
@@ -261,8 +286,8 @@ std::vector<uint8_t> WritePackedContainer(const TestPackedContainer& c) {
   uint32_t u = c.declaredU.value_or(static_cast<uint32_t>(c.inner.size()));
   w.U32(u);
   if (u == 0) return w.m_bytes;
-  if (c.zlib) {
-    std::vector<uint8_t> packed = ZlibCompress(c.inner);
+  if (c.zlib || c.zlibData) {
+    std::vector<uint8_t> packed = c.zlibData ? *c.zlibData : ZlibCompress(c.inner);
     w.U32(c.declaredZ.value_or(static_cast<uint32_t>(packed.size())));
     w.Bytes(packed);
   } else {

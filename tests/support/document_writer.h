@@ -28,6 +28,7 @@ struct TestDataBlock {
   std::vector<uint8_t> bytes;
   bool packed = false;
   std::optional<uint32_t> declaredSize;  // replaces the unpacked size field (bad input)
+  std::optional<std::vector<uint8_t>> zlibData;  // stored as the packed bytes, in place of bytes packed
 };
 
 struct TestPage {
@@ -60,6 +61,7 @@ struct TestEmbeddedItem {
   std::string name;
   bool packed = false;                   // version 11 and above: zlib instead of raw bytes
   std::optional<uint32_t> declaredSize;  // replaces the size field (bad input)
+  std::optional<std::vector<uint8_t>> zlibData;  // stored as the packed bytes, in place of data packed
 };
 
 struct TestPageManager {
@@ -145,7 +147,10 @@ struct TestPackedContainer {
   bool zlib = true;
   std::optional<uint32_t> declaredU;
   std::optional<uint32_t> declaredZ;
+  std::optional<std::vector<uint8_t>> zlibData;  // stored as the packed bytes, in place of inner packed
 };
 std::vector<uint8_t> WritePackedContainer(const TestPackedContainer& c);
 
 std::vector<uint8_t> ZlibCompress(const std::vector<uint8_t>& data);
+// zlib data of count zero bytes, made without holding them (a few hundred KB for a gigabyte).
+std::vector<uint8_t> ZlibZeros(uint64_t count);
