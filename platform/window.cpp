@@ -30,9 +30,8 @@ class CWndWidget : public QWidget {
   CWndWidget(CWndImpl* impl, QWidget* parent) : QWidget(parent), m_impl(impl) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // Moves without a button reach the window, and a top-level window takes the keyboard.
+    // Moves without a button reach the window too.
     setMouseTracking(true);
-    if (!parent) setFocusPolicy(Qt::StrongFocus);
   }
   // A child goes with its parent's widget: its window no longer exists.
   ~CWndWidget() override;

@@ -7,6 +7,7 @@
 #include "platform/key_state.h"
 #include "platform/message_loop.h"
 #include "platform/text_codec.h"
+#include "platform/virtual_keys.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
 
@@ -56,71 +57,7 @@ bool DeliverMouse(CWnd& wnd, QMouseEvent* e) {
   }
 }
 
-// The punctuation keys of a US keyboard carry the OEM codes.
-int OemKey(int key) {
-  switch (key) {
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 0xBA;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 0xBB;
-    case Qt::Key_Comma: case Qt::Key_Less: return 0xBC;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 0xBD;
-    case Qt::Key_Period: case Qt::Key_Greater: return 0xBE;
-    case Qt::Key_Slash: case Qt::Key_Question: return 0xBF;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 0xC0;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 0xDB;
-    case Qt::Key_Backslash: case Qt::Key_Bar: return 0xDC;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 0xDD;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 0xDE;
-    default: return 0;
-  }
-}
-
-int KeypadKey(int key) {
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return VK_NUMPAD0 + (key - Qt::Key_0);
-  switch (key) {
-    case Qt::Key_Asterisk: return VK_MULTIPLY;
-    case Qt::Key_Plus: return VK_ADD;
-    case Qt::Key_Minus: return VK_SUBTRACT;
-    case Qt::Key_Period: case Qt::Key_Comma: return VK_DECIMAL;
-    case Qt::Key_Slash: return VK_DIVIDE;
-    case Qt::Key_Enter: return VK_RETURN;
-    default: return 0;
-  }
-}
-
 }  // namespace
-
-int VirtualKeyFromToolkit(int key, bool keypad) {
-  if (keypad)
-    if (int vk = KeypadKey(key)) return vk;
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: case Qt::Key_AltGr: return VK_MENU;
-    case Qt::Key_Pause: return VK_PAUSE;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    case Qt::Key_NumLock: return VK_NUMLOCK;
-    case Qt::Key_ScrollLock: return VK_SCROLL;
-    default: return OemKey(key);
-  }
-}
 
 bool DeliverInputEvent(CWnd& wnd, QEvent* e) {
   switch (e->type()) {
@@ -130,9 +67,12 @@ bool DeliverInputEvent(CWnd& wnd, QEvent* e) {
     case QEvent::MouseMove: return DeliverMouse(wnd, static_cast<QMouseEvent*>(e));
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+      // Keys are the top-level window's: a child that leaves one lets it go on to its parent.
+      if (QWidget* widget = WindowWidget(wnd); !widget || !widget->isWindow()) return false;
       auto* k = static_cast<QKeyEvent*>(e);
       const bool down = e->type() == QEvent::KeyPress;
-      const int vk = VirtualKeyFromToolkit(k->key(), (k->modifiers() & Qt::KeypadModifier) != 0);
+      int vk = (k->modifiers() & Qt::KeypadModifier) ? VirtualKeyOfQtKeypadKey(k->key()) : 0;
+      if (vk == 0) vk = VirtualKeyOfQtKey(k->key());
       if (vk == 0) return false;
       RecordKeyState(vk, down);
       // Alt held makes the keys system keys, as on Windows.

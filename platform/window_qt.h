@@ -21,8 +21,6 @@ QWidget* WindowWidget(CWnd& wnd);
 // Turns a toolkit input event of the window's widget into the window's message (window_input.cpp);
 // true when it was one.
 bool DeliverInputEvent(CWnd& wnd, QEvent* e);
-// The Windows virtual-key code of a toolkit key (Qt::Key); 0 for keys that have none.
-int VirtualKeyFromToolkit(int key, bool keypad);
 
 // Runs a toolkit dialog modally in the layer's loop (timers, posted messages and paint go on; a
 // quit message ends it): it blocks its parent window, or every window when it has none. Its
