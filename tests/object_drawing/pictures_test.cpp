@@ -207,3 +207,33 @@ TEST(Pictures, MatrixCellsAreMadeOnFirstDrawFromTheirFillValue) {
   EXPECT_EQ(pages.Object(0).m_pMatrixCells, (std::vector<BYTE>{1, 1}));
   EXPECT_EQ(canvas.Ink(), (RECT{0, 0, 6, 3}));
 }
+
+TEST(Pictures, BlendWithMaskRefusesWhatItCannotBlend) {
+  std::vector<BYTE> dst(2 * 2 * 3, 0), src(2 * 2 * 3, 200), mask(3, 255);
+  struct Case {
+    const char* name;
+    BYTE* dst;
+    const BYTE* src;
+    const BYTE* mask;
+    int maskW, maskH;
+    BOOL result;
+  };
+  const Case cases[] = {
+      {"blends", dst.data(), src.data(), mask.data(), 1, 1, TRUE},
+      {"no destination", nullptr, src.data(), mask.data(), 1, 1, FALSE},
+      {"no source", dst.data(), nullptr, mask.data(), 1, 1, FALSE},
+      {"source is destination", dst.data(), dst.data(), mask.data(), 1, 1, FALSE},
+      {"no mask", dst.data(), src.data(), nullptr, 1, 1, FALSE},
+      {"mask without width", dst.data(), src.data(), mask.data(), 0, 1, FALSE},
+      {"mask without height", dst.data(), src.data(), mask.data(), 1, 0, FALSE},
+  };
+  for (const Case& c : cases) {
+    std::fill(dst.begin(), dst.end(), 0);
+    EXPECT_EQ(CPageObject::BlendWithMask(c.dst, 2, 2, c.src, 2, 2, c.mask, c.maskW, c.maskH, 1, 0, 1.0, 0, FALSE),
+              c.result)
+        << c.name;
+    // Only the overlap at (1, 0) changes, and only when the blend was made.
+    EXPECT_EQ(dst[3], c.result ? 200 : 0) << c.name;
+    EXPECT_EQ(dst[0], 0) << c.name;
+  }
+}
