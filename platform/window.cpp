@@ -46,7 +46,6 @@ class CWndWidget : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   CWndImpl* m_impl;
@@ -142,14 +141,6 @@ void CWndWidget::resizeEvent(QResizeEvent* e) {
   m_impl->m_erase = true;
   UINT type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
   m_impl->m_owner->WindowProc(WM_SIZE, type, MAKELPARAM(e->size().width(), e->size().height()));
-}
-
-void CWndWidget::mousePressEvent(QMouseEvent* e) {
-  // A press belongs to the window it is in, as on Windows: it does not go on to the parent.
-  e->accept();
-  if (!m_impl || e->button() != Qt::LeftButton) return;
-  const QPoint p = e->position().toPoint();
-  m_impl->m_owner->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x(), p.y()));
 }
 
 POINT GetCursorPos() {

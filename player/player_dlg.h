@@ -144,7 +144,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.
   BOOL PreTranslateMessage(MSG* msg) override;
-  void OnLButtonDown(UINT flags, POINT point);
+  void OnLButtonDown(UINT flags, POINT point) override;
   void OnLButtonDblClk(UINT flags, POINT point);
   void OnLButtonUp(UINT flags, POINT point);
   void OnMouseMove(UINT flags, POINT point);
