@@ -11,6 +11,7 @@
 class CDC;
 class CWnd;
 class CPage;
+class CPageDisplayHost;
 class CPageObject;
 class CScript;
 class CScriptHost;
@@ -34,6 +35,8 @@ class CMainWindowModules {
   // its videos stop.
   virtual void ClosePage(CPage& page) = 0;
   virtual void ShowObject(CPage& page, CPageObject& object) = 0;
+  // The window as its pages see it, for the operations of pages and objects that need it.
+  virtual CPageDisplayHost* PageDisplay() = 0;
   // A page transition owns the window's pixels while it runs.
   virtual bool IsTransitionRunning() = 0;
 

@@ -27,6 +27,7 @@ class CCpuInfo;
 class CBackdropWindow;
 class CDC;
 class CMainWindowModules;
+class CPageDisplayHost;
 class CTransitionWnd;
 class CViewImageDlg;
 
@@ -156,6 +157,15 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void FireObjectEvent(int kind, CPageObject& object);
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
   CMainWindowModules* Modules() const { return m_pModules; }
+  // The window as its pages see it; null without modules.
+  CPageDisplayHost* PageDisplay();
+
+  // System variables (player_dlg_system_variables.cpp): the song list's, the video's name and
+  // length or position (blank shows 25 blanks for the texts), and the last error of a video.
+  void UpdateSongListVariables();
+  void UpdateVideoInfoVariables(CPageObject* video, BOOL blank);
+  void UpdateVideoTimeVariables(CPageObject* video, BOOL blank);
+  void ReportError(int code);
 
   // The page as the window shows it on the printer chosen, percent of the page's width wide: the
   // whole page when the rectangle is all zero, else that part of it (client coordinates).

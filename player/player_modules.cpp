@@ -1,11 +1,17 @@
 #include "player/player_modules.h"
 
+#include "player/path_macros.h"
 #include "player/player_dlg.h"
+#include "player/system_variables.h"
 
 CPlayerModules::CPlayerModules(CPlayerDlg& dlg)
-    : m_dlg(dlg), m_drawing(dlg), m_engine(dlg), m_scriptHost(dlg), m_pageScripts(dlg) {}
+    : m_dlg(dlg), m_drawing(dlg), m_engine(dlg), m_scriptHost(dlg), m_pageScripts(dlg), m_pageDisplay(dlg) {
+  m_dlg.m_pages.m_pHost = &m_pageDisplay;
+}
 
-CPlayerModules::~CPlayerModules() = default;
+CPlayerModules::~CPlayerModules() {
+  if (m_dlg.m_pages.m_pHost == &m_pageDisplay) m_dlg.m_pages.m_pHost = nullptr;
+}
 
 // Each concern forwards to its own class; a concern whose class is not in yet does nothing.
 
@@ -18,13 +24,18 @@ void CPlayerModules::DrawPages(CDC& dc, BOOL noBackground) { m_drawing.DrawPages
 // There is no plug-in host: no PlugIn object gets a library.
 void CPlayerModules::InitPlugins() {}
 
-void CPlayerModules::RefreshPageState() { m_pageScripts.RefreshPageState(); }
+void CPlayerModules::RefreshPageState() {
+  m_pageScripts.RefreshPageState();
+  m_pageDisplay.ActivateCurrentPage();
+}
 
 BOOL CPlayerModules::StartPageScript(UINT delayMs) { return m_pageScripts.StartPageScript(delayMs); }
 
-void CPlayerModules::ClosePage(CPage&) {}
+void CPlayerModules::ClosePage(CPage& page) { m_pageDisplay.ClosePage(page); }
 
-void CPlayerModules::ShowObject(CPage&, CPageObject&) {}
+void CPlayerModules::ShowObject(CPage& page, CPageObject& object) { m_pageDisplay.ShowObject(page, object); }
+
+CPageDisplayHost* CPlayerModules::PageDisplay() { return &m_pageDisplay; }
 
 // There are no page transitions: a page change repaints the window whole.
 bool CPlayerModules::IsTransitionRunning() { return false; }
@@ -49,10 +60,10 @@ BOOL CPlayerModules::StepEffects(CPage&, RECT&) { return FALSE; }
 
 void CPlayerModules::PageScroll(CPage&, bool, const CWnd*, int) {}
 
-void CPlayerModules::UpdateDateTimeVariables() {}
+void CPlayerModules::UpdateDateTimeVariables() { CSystemVariables(m_dlg).UpdateDateTime(); }
 
-void CPlayerModules::ApplyCommandLine() {}
+void CPlayerModules::ApplyCommandLine() { CSystemVariables(m_dlg).ApplyCommandLine(); }
 
-std::string CPlayerModules::ExpandPath(const std::string& text) { return text; }
+std::string CPlayerModules::ExpandPath(const std::string& text) { return ::ExpandPath(text); }
 
 void CPlayerModules::RemoveInstalledFonts() { m_dlg.RemoveInstalledFonts(); }

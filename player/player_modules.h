@@ -7,6 +7,7 @@
 #include "player/main_window_modules.h"
 #include "player/main_window_script_host.h"
 #include "player/page_drawing.h"
+#include "player/page_display.h"
 #include "player/page_scripts.h"
 #include "script/interpreter/script_engine.h"
 
@@ -29,6 +30,7 @@ class CPlayerModules : public CMainWindowModules {
   BOOL StartPageScript(UINT delayMs) override;
   void ClosePage(CPage& page) override;
   void ShowObject(CPage& page, CPageObject& object) override;
+  CPageDisplayHost* PageDisplay() override;
   bool IsTransitionRunning() override;
 
   CPageObject* HitTest(POINT point) override;
@@ -52,4 +54,5 @@ class CPlayerModules : public CMainWindowModules {
   CScriptEngine m_engine;
   CMainWindowScriptHost m_scriptHost;
   CPageScripts m_pageScripts;
+  CPageDisplay m_pageDisplay;
 };

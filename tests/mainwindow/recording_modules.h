@@ -31,6 +31,7 @@ class CRecordingModules : public CMainWindowModules {
   void ShowObject(CPage& page, CPageObject& object) override {
     calls.push_back("ShowObject " + page.m_strName + "::" + object.m_strName);
   }
+  CPageDisplayHost* PageDisplay() override { return nullptr; }
   bool IsTransitionRunning() override { return transitionRunning; }
   CPageObject* HitTest(POINT) override { return pressed; }
   CPageObject* HoverTest(UINT, POINT) override { return hovered; }
