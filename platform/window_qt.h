@@ -1,6 +1,7 @@
 // Inside platform/ only: the toolkit side of a CWnd, for the drawing layer and for child windows.
 #pragma once
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -16,6 +17,10 @@ QRegion WindowPaintRegion(const CWnd& wnd);
 void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
 // The window's widget, null while the window does not exist.
 QWidget* WindowWidget(CWnd& wnd);
+
+// Turns a toolkit input event of the window's widget into the window's message (window_input.cpp);
+// true when it was one.
+bool DeliverInputEvent(CWnd& wnd, QEvent* e);
 
 // Runs a toolkit dialog modally in the layer's loop (timers, posted messages and paint go on; a
 // quit message ends it): it blocks its parent window, or every window when it has none. Its

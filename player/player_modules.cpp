@@ -40,6 +40,26 @@ CPageDisplayHost* CPlayerModules::PageDisplay() { return &m_pageDisplay; }
 // There are no page transitions: a page change repaints the window whole.
 bool CPlayerModules::IsTransitionRunning() { return false; }
 
+// The pages' own answers to input, timers and scroll bars are not in yet: nothing is under the
+// mouse, no key object answers, no page takes a timer or a scroll notification.
+CPageObject* CPlayerModules::HitTest(POINT) { return nullptr; }
+
+CPageObject* CPlayerModules::HoverTest(UINT, POINT) { return nullptr; }
+
+CPageObject* CPlayerModules::ReleaseOn(CPage&, POINT, int& code, std::string& text) {
+  code = 0;
+  text.clear();
+  return nullptr;
+}
+
+CPageObject* CPlayerModules::FindKeyObject(CPage&, const std::string&, int, int, int, int) { return nullptr; }
+
+void CPlayerModules::PageTimer(CPage&, BOOL&, uintptr_t) {}
+
+BOOL CPlayerModules::StepEffects(CPage&, RECT&) { return FALSE; }
+
+void CPlayerModules::PageScroll(CPage&, bool, const CWnd*, int) {}
+
 void CPlayerModules::UpdateDateTimeVariables() { CSystemVariables(m_dlg).UpdateDateTime(); }
 
 void CPlayerModules::ApplyCommandLine() { CSystemVariables(m_dlg).ApplyCommandLine(); }

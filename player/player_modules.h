@@ -33,6 +33,15 @@ class CPlayerModules : public CMainWindowModules {
   CPageDisplayHost* PageDisplay() override;
   bool IsTransitionRunning() override;
 
+  CPageObject* HitTest(POINT point) override;
+  CPageObject* HoverTest(UINT keys, POINT point) override;
+  CPageObject* ReleaseOn(CPage& page, POINT point, int& code, std::string& text) override;
+  CPageObject* FindKeyObject(CPage& page, const std::string& name, int key, int modifier1, int modifier2,
+                             int anyKey) override;
+  void PageTimer(CPage& page, BOOL& claimed, uintptr_t id) override;
+  BOOL StepEffects(CPage& page, RECT& changed) override;
+  void PageScroll(CPage& page, bool vertical, const CWnd* bar, int code) override;
+
   void UpdateDateTimeVariables() override;
   void ApplyCommandLine() override;
   std::string ExpandPath(const std::string& text) override;
