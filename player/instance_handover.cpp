@@ -18,7 +18,6 @@ constexpr size_t kMaxHandedCommandLine = 1024;
 constexpr size_t kMaxHandedFileName = 256;
 // The first archive string of a ZLD document, the magic word and its version, fits in these.
 constexpr size_t kZldTestBytes = 1024;
-constexpr UINT kPendingDocumentPeriodMs = 100;
 
 // Whether the first archive string holds the magic word of a ZLD document.
 bool BeginsWithZldMagic(const std::vector<uint8_t>& start) {
@@ -66,5 +65,5 @@ void CPlayerDlg::OnActivateMessage(WPARAM fileNameAtom, LPARAM commandLineAtom) 
   m_strPendingDocument = written;
   m_strPendingPage.clear();
   m_bScriptRunning = 0;
-  SetTimer(kPendingDocumentTimer, kPendingDocumentPeriodMs);
+  SetTimer(kPendingDocumentTimer, kPendingDocumentDelayMs);
 }

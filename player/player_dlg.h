@@ -38,6 +38,7 @@ constexpr UINT WM_DELETE_ATOM = 0x8C9;
 constexpr UINT WM_APPLY_WINDOW_POS = 0x914;
 // Opens m_strPendingDocument once no script runs.
 constexpr uintptr_t kPendingDocumentTimer = 999;
+constexpr UINT kPendingDocumentDelayMs = 100;
 
 // Set by a page switch, a stop of all scripts or a document switch: scripts that wait end.
 extern bool g_bWaitAborted;
@@ -204,6 +205,17 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void InitTts();
   void SpeakText(const std::string& text);
   BOOL IsTtsEngineInstalled();
+
+  // Launching, MCI, printing, speech and placement as scripts reach them (CScriptWindow; ExpandPath,
+  // PrintPage, InitTts, SpeakText and IsTtsEngineInstalled above serve scripts as well).
+  int LaunchFile(const std::string& file, const std::string& parameters, int mode) override;
+  void OpenDocumentLater(const std::string& path, const std::string& page) override;
+  int ExecuteMciCommand(const std::string& command) override;
+  void PrintText(const std::string& text, const CFont* font) override;
+  void ControlSpeech(SpeechControl control) override;
+  void SetSpeechPitch(WORD pitch) override;
+  void SetSpeechSpeed(DWORD speed) override;
+  void DiscardPendingWindowPos() override { m_pPendingWindowPos.reset(); }
 
   // The second start of a single-instance project gives its file name and arguments to the
   // running instance; false when none took them.

@@ -1,9 +1,10 @@
-// Printing the page as the window shows it, whole or a part of it.
+// Printing the page as the window shows it, whole or a part of it, and the text of objects.
 #include "imaging/img_bridge.h"
 #include "imaging/img_lib.h"
 #include "platform/print_dialog.h"
 #include "player/app_message.h"
 #include "player/player_dlg.h"
+#include "player/text_printer.h"
 
 void CPlayerDlg::CaptureClient() {
   m_pPrintImage.Reset();
@@ -67,4 +68,10 @@ void CPlayerDlg::PrintPage(int percent, int left, int top, int right, int bottom
   m_pPrintImage.Reset();
   if (printed && dc->EndPage() > 0) dc->EndDoc();
   else dc->AbortDoc();
+}
+
+void CPlayerDlg::PrintText(const std::string& text, const CFont* font) {
+  CTextPrinter printer;
+  printer.SetText(text);
+  printer.Print(font);
 }

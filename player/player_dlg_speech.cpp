@@ -37,3 +37,20 @@ void CPlayerDlg::SpeakText(const std::string& text) {
 }
 
 BOOL CPlayerDlg::IsTtsEngineInstalled() { return IsSpeechEngineAvailable() ? TRUE : FALSE; }
+
+void CPlayerDlg::ControlSpeech(SpeechControl control) {
+  if (!g_pTtsCentral) return;
+  switch (control) {
+    case SpeechControl::kStop: g_pTtsCentral->AudioReset(); break;
+    case SpeechControl::kPause: g_pTtsCentral->AudioPause(); break;
+    case SpeechControl::kResume: g_pTtsCentral->AudioResume(); break;
+  }
+}
+
+void CPlayerDlg::SetSpeechPitch(WORD pitch) {
+  if (g_pTtsAttributes) g_pTtsAttributes->PitchSet(pitch);
+}
+
+void CPlayerDlg::SetSpeechSpeed(DWORD speed) {
+  if (g_pTtsAttributes) g_pTtsAttributes->SpeedSet(speed);
+}

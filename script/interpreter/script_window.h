@@ -11,6 +11,7 @@
 #include "script/expr_evaluator.h"
 #include "script/script.h"
 
+class CFont;
 class CWnd;
 
 // The main window's timers that scripts start.
@@ -58,6 +59,36 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+
+  // The path macros of a text ("<SrcDir>", "<Temp>" ...); without the window's macros, the text.
+  virtual std::string ExpandPath(const std::string& text) { return text; }
+
+  // Programs and documents: LaunchFile's mode 1 (a program, with its options) or 5 (a new
+  // instance of the player on the project file), and its result.
+  virtual int LaunchFile(const std::string& file, const std::string& parameters, int mode) { return 0; }
+  // The document replaces the current one once no script runs (timer 999), shown on that page
+  // ("" for its first page).
+  virtual void OpenDocumentLater(const std::string& path, const std::string& page) {}
+  // An MCI command string with the window as its notification window; the number of its answer.
+  virtual int ExecuteMciCommand(const std::string& command) { return 0; }
+
+  // Printing through the print dialog: a text (font null: the printer's own), the page as shown
+  // (the whole page when the rectangle is all zero), percent of the sheet's width wide.
+  virtual void PrintText(const std::string& text, const CFont* font) {}
+  virtual void PrintPage(int percent, int left, int top, int right, int bottom) {}
+
+  // Speech: the engine, started once; speaking; the central interface's controls and the
+  // attributes (both do nothing without an engine).
+  virtual BOOL IsTtsEngineInstalled() { return FALSE; }
+  virtual void InitTts() {}
+  virtual void SpeakText(const std::string& text) {}
+  enum class SpeechControl { kStop, kPause, kResume };
+  virtual void ControlSpeech(SpeechControl control) {}
+  virtual void SetSpeechPitch(WORD pitch) {}
+  virtual void SetSpeechSpeed(DWORD speed) {}
+
+  // A window placement deferred to the window's modal loop is dropped (a script placed it).
+  virtual void DiscardPendingWindowPos() {}
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.

@@ -1,0 +1,152 @@
+// The player's main window with its modules on a document of the test writer, so that scripts run
+// through the player's own interpreter and timers: page "One" with a Rectangle "Box" holding a
+// text, a Text object "CBK_ReturnVal" and an exit script that counts its runs in "exits"; page
+// "Two". Messages go to the log. The print dialogs are not opened: what would be printed is
+// recorded. A new instance of the player would be this test program, so those launches are
+// recorded too (the X test starts real copies).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/page.h"
+#include "document/page_object.h"
+#include "platform/archive.h"
+#include "platform/drawing/gdi_objects.h"
+#include "platform/message_loop.h"
+#include "player/player_dlg.h"
+#include "player/player_modules.h"
+#include "script/script_host.h"
+#include "support/document_writer.h"
+#include "support/message_log.h"
+#include "support/object_record_writer.h"
+#include "support/standalone_copy.h"
+
+struct RecordedPrint {
+  std::string text;         // PrintText
+  bool withFont = false;
+  LOGFONT font{};
+  int percent = 0;          // PrintPage and PrintRect
+  RECT part{};
+};
+
+struct RecordedLaunch {
+  std::string file;
+  std::string parameters;
+};
+
+class CProgramsPlayerDlg : public CPlayerDlg {
+ public:
+  void PrintText(const std::string& text, const CFont* font) override {
+    RecordedPrint print;
+    print.text = text;
+    print.withFont = font != nullptr;
+    if (font) print.font = font->LogFont();
+    prints.push_back(print);
+  }
+  void PrintPage(int percent, int left, int top, int right, int bottom) override {
+    RecordedPrint print;
+    print.percent = percent;
+    print.part = RECT{left, top, right, bottom};
+    prints.push_back(print);
+  }
+  int LaunchFile(const std::string& file, const std::string& parameters, int mode) override {
+    if (mode != 5) return CPlayerDlg::LaunchFile(file, parameters, mode);
+    newInstances.push_back({file, parameters});
+    return 7;
+  }
+  BOOL IsTtsEngineInstalled() override { return speechEngine ? CPlayerDlg::IsTtsEngineInstalled() : FALSE; }
+
+  std::vector<RecordedPrint> prints;
+  std::vector<RecordedLaunch> newInstances;
+  bool speechEngine = true;
+};
+
+class CSilentSink : public CScriptMessageSink {
+ public:
+  void ShowMessage(const std::string&) override {}
+};
+
+inline StoredScriptLine AssignmentLine(const std::string& text) {
+  StoredScriptLine line;
+  line.opcode = 99;
+  line.arg2 = text;
+  return line;
+}
+
+class ProgramCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestDocument doc = TestDocument::Simple("Programs", 300, 200, RGB(255, 255, 255));
+    doc.pageManager.pages.clear();
+    TestPage one;
+    one.name = "One";
+    one.closeScript = {AssignmentLine("exits=exits+1")};
+    TestObject box;
+    box.type = 2;
+    box.name = "Box";
+    box.rect = RECT{10, 20, 110, 70};
+    box.content = "Hello there";
+    box.font.faceName = "Courier New";
+    box.font.height = -20;
+    TestObject result = box;
+    result.type = 1;
+    result.name = "CBK_ReturnVal";
+    result.rect = RECT{150, 20, 250, 50};
+    result.content = "";
+    one.objectCount = 2;
+    one.objectRecords = WriteObjectRecords({box, result}, doc.version);
+    TestPage two;
+    two.name = "Two";
+    doc.pageManager.pages = {one, two};
+    std::vector<uint8_t> bytes = WritePlainDocument(doc);
+    CArchive ar(bytes.data(), bytes.size(), "");
+    m_dlg.Serialize(ar);
+    ASSERT_FALSE(m_dlg.m_bLoadError);
+    m_dlg.SetModules(&m_modules);
+    m_dlg.m_evaluator.SetOwner(m_modules.ScriptHost());
+    ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
+    // Start scripts run only in a shown window.
+    m_dlg.ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    m_dlg.DestroyWindow();
+    m_dlg.SetModules(nullptr);
+  }
+
+  // Compiles and runs a script text (lines separated by "\n").
+  BOOL Run(const std::string& text) {
+    CScript script;
+    script.Compile(text, FALSE, m_sink);
+    script.m_strName = "test";
+    return m_dlg.RunScript(script);
+  }
+  CPageObject* Object(const std::string& name) { return m_dlg.m_pages.GetCurrentPage()->FindObject(name, false); }
+  double Number(const std::string& name, double missing = -999) {
+    double value = missing;
+    m_dlg.m_evaluator.GetNumberVariable(name, value);
+    return value;
+  }
+  bool HasNumber(const std::string& name) {
+    double value = 0;
+    return m_dlg.m_evaluator.GetNumberVariable(name, value);
+  }
+  std::string Current() { return m_dlg.m_pages.GetCurrentPage()->m_strName; }
+  // Runs the window's messages and timers until the condition holds (at most 20 s).
+  bool RunUntil(const std::function<bool()>& condition) {
+    const DWORD start = GetTickCount();
+    while (!condition() && GetTickCount() - start < 20000) {
+      PumpWaitingMessages();
+      WaitForMessages(20);
+    }
+    return condition();
+  }
+
+  CMessageLogCapture m_log;
+  CProgramsPlayerDlg m_dlg;
+  CPlayerModules m_modules{m_dlg};
+  CSilentSink m_sink;
+  CTestFolder m_folder;
+};

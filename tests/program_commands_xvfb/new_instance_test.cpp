@@ -1,0 +1,85 @@
+// RunZLD with "NEW_WINDOW,Intro" in a stand-alone copy of the player: a second player process
+// shows the other document on its page Intro, while the first goes on with its script and keeps
+// its own document.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/document_writer.h"
+#include "support/script_record_writer.h"
+#include "support/standalone_copy.h"
+#include "support/test_process.h"
+#include "support/x_display.h"
+#include "x_server_environment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWindowTimeoutMs = 20000;
+
+StoredScriptLine Mark(const std::string& path, const std::string& text) {
+  StoredScriptLine line;
+  line.opcode = 99;
+  line.arg2 = "r=strtofile('" + path + "','" + text + "','0','0')";
+  return line;
+}
+
+std::string Text(const std::string& path) {
+  if (!fs::exists(path)) return "";
+  std::vector<uint8_t> bytes = ReadTestFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (int i = 0; i < 400; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+constexpr int kRunZld = 5;
+constexpr int kExitTimer = 27;
+
+TEST(NewInstance, RunZldStartsASecondPlayerOnThePageWhileTheScriptGoesOn) {
+  CTestFolder folder, temp;
+  TestDocument other = TestDocument::Simple("Other", 200, 120, RGB(40, 50, 60));
+  other.pageManager.pages[0].name = "Start";
+  other.pageManager.pages[0].openScript = {Mark(folder.File("start.txt"), "Start shown")};
+  TestPage intro;
+  intro.name = "Intro";
+  // The second player ends itself once it has marked its page.
+  intro.openScript = {Mark(folder.File("intro.txt"), "Intro shown"), StoredCommand(kExitTimer, 1, "200")};
+  other.pageManager.pages.push_back(intro);
+  const std::string otherPath = folder.File("other show.zld");
+  WriteTestFile(otherPath, WriteDocument(other, TestContainerForm::kPlain));
+
+  TestDocument first = TestDocument::Simple("First", 160, 100, RGB(10, 20, 30));
+  first.pageManager.pages[0].openScript = {StoredCommand(kRunZld, 2, otherPath, "NEW_WINDOW,Intro"),
+                                           Mark(folder.File("first.txt"), "went on")};
+  const std::string exe = MakeStandaloneCopy(folder.File("first"), WriteDocument(first, TestContainerForm::kPlain));
+
+  CTestProcess player(exe, {}, PlayerEnvironment(temp.Path()));
+  const unsigned long window = TestServer().FindWindow(player.Pid(), kWindowTimeoutMs);
+  ASSERT_NE(window, 0u) << player.Output();
+  ASSERT_TRUE(Eventually([&] { return Text(folder.File("intro.txt")) == "Intro shown"; })) << player.Output();
+  EXPECT_EQ(Text(folder.File("first.txt")), "went on");
+  EXPECT_EQ(Text(folder.File("start.txt")), "");  // the second player began on Intro
+  // The first player still shows its own document.
+  EXPECT_EQ(TestServer().WindowName(window), "First");
+  EXPECT_TRUE(player.Running());
+
+  player.Signal(SIGTERM);
+  ASSERT_TRUE(player.WaitForExit(10000));
+  EXPECT_EQ(player.ExitCode(), 0) << player.Output();
+  EXPECT_EQ(player.Output().find("ERROR: AddressSanitizer"), std::string::npos) << player.Output();
+}
+
+}  // namespace

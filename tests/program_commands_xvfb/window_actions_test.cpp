@@ -1,0 +1,129 @@
+// SysCommand on the main window, a real window of the test's X server (no window manager, so no
+// frame): its size, its place (which wins over a placement the window deferred), centring and the
+// keep-above state.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/archive.h"
+#include "platform/message_loop.h"
+#include "platform/window.h"
+#include "player/player_dlg.h"
+#include "player/player_modules.h"
+#include "script/script_host.h"
+#include "support/document_writer.h"
+#include "support/message_log.h"
+
+namespace {
+
+class CSilentSink : public CScriptMessageSink {
+ public:
+  void ShowMessage(const std::string&) override {}
+};
+
+class WindowActions : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<uint8_t> bytes = WritePlainDocument(TestDocument::Simple("Actions", 300, 200, RGB(0, 128, 0)));
+    CArchive ar(bytes.data(), bytes.size(), "");
+    m_dlg.Serialize(ar);
+    ASSERT_FALSE(m_dlg.m_bLoadError);
+    m_dlg.SetModules(&m_modules);
+    m_dlg.m_evaluator.SetOwner(m_modules.ScriptHost());
+    ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
+    m_dlg.SetWindowPos(nullptr, 100, 80, 300, 200, SWP_NOZORDER);
+    m_dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(RunUntil([&] { return m_dlg.IsWindowVisible(); }));
+  }
+  void TearDown() override {
+    m_dlg.DestroyWindow();
+    m_dlg.SetModules(nullptr);
+  }
+  void Run(const std::string& text) {
+    CScript script;
+    script.Compile(text, FALSE, m_sink);
+    script.m_strName = "test";
+    m_dlg.RunScript(script);
+  }
+  // Messages and timers run until the condition holds (at most 20 s).
+  bool RunUntil(const std::function<bool()>& condition) {
+    const DWORD start = GetTickCount();
+    while (!condition() && GetTickCount() - start < 20000) {
+      PumpWaitingMessages();
+      WaitForMessages(20);
+    }
+    return condition();
+  }
+  RECT Outer() {
+    RECT r;
+    m_dlg.GetWindowRect(&r);
+    return r;
+  }
+  RECT Client() {
+    RECT r;
+    m_dlg.GetClientRect(&r);
+    return r;
+  }
+  bool At(int x, int y) { return Outer().left == x && Outer().top == y; }
+
+  CMessageLogCapture m_log;
+  CPlayerDlg m_dlg;
+  CPlayerModules m_modules{m_dlg};
+  CSilentSink m_sink;
+};
+
+TEST_F(WindowActions, ResizeSetsTheClientSizeAndBelowOneKeepsTheOuterSize) {
+  const RECT before = Outer();
+  Run("SysCommand(\"resizewindow\",\"0,300\")");
+  ASSERT_TRUE(RunUntil([&] { return Client().Height() == 300; }));
+  EXPECT_EQ(Outer().Width(), before.Width());
+  EXPECT_EQ(Client().Width(), 300);
+
+  m_dlg.m_evaluator.SetNumberVariable("w", 110);
+  Run("SysCommand(\"ResizeWindow\",\"w*2,-5\")");
+  ASSERT_TRUE(RunUntil([&] { return Client().Width() == 220; }));
+  EXPECT_EQ(Client().Height(), 300);
+  // The window kept its place.
+  EXPECT_EQ(Outer().left, before.left);
+  EXPECT_EQ(Outer().top, before.top);
+}
+
+TEST_F(WindowActions, MoveWinsOverThePlacementTheWindowDeferred) {
+  // Without the command, the deferred placement moves the window when its message comes.
+  m_dlg.m_pPendingWindowPos = std::make_unique<CWindowPosRequest>(
+      CWindowPosRequest{nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER});
+  m_dlg.PostMessage(WM_APPLY_WINDOW_POS);
+  ASSERT_TRUE(RunUntil([&] { return At(500, 400); }));
+
+  m_dlg.m_pPendingWindowPos = std::make_unique<CWindowPosRequest>(
+      CWindowPosRequest{nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER});
+  m_dlg.PostMessage(WM_APPLY_WINDOW_POS);
+  Run("SysCommand(\"MoveWindow\",\"40,50\")");
+  EXPECT_FALSE(m_dlg.m_pPendingWindowPos);
+  ASSERT_TRUE(RunUntil([&] { return At(40, 50); }));
+  // The posted message found nothing left to apply.
+  for (int i = 0; i < 20; ++i) PumpWaitingMessages();
+  EXPECT_TRUE(At(40, 50));
+  EXPECT_EQ(Client().Width(), 300);
+  EXPECT_EQ(Client().Height(), 200);
+}
+
+TEST_F(WindowActions, CentreAndKeepAbove) {
+  m_dlg.m_pPendingWindowPos = std::make_unique<CWindowPosRequest>(
+      CWindowPosRequest{nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER});
+  Run("SysCommand(\"centerwindow\",\"\")");
+  EXPECT_FALSE(m_dlg.m_pPendingWindowPos);
+  ASSERT_TRUE(RunUntil([&] { return At((1024 - 300) / 2, (768 - 200) / 2); }));
+
+  Run("SysCommand(\"AlwaysOnTop\",\"\")");
+  EXPECT_TRUE(m_dlg.GetExStyle() & WS_EX_TOPMOST);
+  Run("SysCommand(\"notalwaysontop\",\"\")");
+  EXPECT_FALSE(m_dlg.GetExStyle() & WS_EX_TOPMOST);
+  // Neither moved the window.
+  EXPECT_TRUE(At((1024 - 300) / 2, (768 - 200) / 2));
+  EXPECT_TRUE(m_log.Texts().empty());
+}
+
+}  // namespace
