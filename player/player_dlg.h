@@ -328,8 +328,6 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // An object of that name shows the text; its rectangle is repainted, and so is its new one when
   // the text gives it another.
   void ShowTextInObject(const std::string& objectName, const std::string& text);
-  // Publishes the song list's variables after a change.
-  void PublishSongList();
   // The scan of one folder; false once the window has closed while messages were handled.
   bool ScanFolder(const std::string& folder, const std::string& extensions,
                   std::vector<std::pair<uint64_t, uint64_t>>& path);
