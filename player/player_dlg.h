@@ -183,7 +183,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
 
   // The page as the window shows it on the printer chosen, percent of the page's width wide: the
   // whole page when the rectangle is all zero, else that part of it (client coordinates).
-  void PrintPage(int percent, int left, int top, int right, int bottom);
+  void PrintPage(int percent, int left, int top, int right, int bottom) override;
   // The page drawn as the window shows it, into m_pPrintImage.
   void CaptureClient();
 
@@ -216,12 +216,11 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
 
   // Speech: the engine starts once (with a wait window), or speech is off for the rest of the run;
   // a text is spoken through it when it exists.
-  void InitTts();
-  void SpeakText(const std::string& text);
-  BOOL IsTtsEngineInstalled();
+  void InitTts() override;
+  void SpeakText(const std::string& text) override;
+  BOOL IsTtsEngineInstalled() override;
 
-  // Launching, MCI, printing, speech and placement as scripts reach them (CScriptWindow; ExpandPath,
-  // PrintPage, InitTts, SpeakText and IsTtsEngineInstalled above serve scripts as well).
+  // Launching, MCI, printing, speech and placement as scripts reach them (CScriptWindow).
   int LaunchFile(const std::string& file, const std::string& parameters, int mode) override;
   void OpenDocumentLater(const std::string& path, const std::string& page) override;
   int ExecuteMciCommand(const std::string& command) override;

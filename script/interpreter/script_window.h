@@ -87,9 +87,6 @@ class CScriptWindow {
   virtual void FillSongListFromFolder(const std::string& folder, const std::string& extensions) {}
   virtual CClipboard& ScriptClipboard() { return SystemClipboard(); }
 
-  // The path macros of a text ("<SrcDir>", "<Temp>" ...); without the window's macros, the text.
-  virtual std::string ExpandPath(const std::string& text) { return text; }
-
   // Programs and documents: LaunchFile's mode 1 (a program, with its options) or 5 (a new
   // instance of the player on the project file), and its result.
   virtual int LaunchFile(const std::string& file, const std::string& parameters, int mode) { return 0; }

@@ -7,7 +7,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "script/script_host.h"
 #include "support/document_writer.h"
 #include "support/message_log.h"
+#include "support/pump_until.h"
 #include "support/object_record_writer.h"
 #include "support/standalone_copy.h"
 
@@ -134,15 +134,6 @@ class ProgramCommandsTest : public testing::Test {
     return m_dlg.m_evaluator.GetNumberVariable(name, value);
   }
   std::string Current() { return m_dlg.m_pages.GetCurrentPage()->m_strName; }
-  // Runs the window's messages and timers until the condition holds (at most 20 s).
-  bool RunUntil(const std::function<bool()>& condition) {
-    const DWORD start = GetTickCount();
-    while (!condition() && GetTickCount() - start < 20000) {
-      PumpWaitingMessages();
-      WaitForMessages(20);
-    }
-    return condition();
-  }
 
   CMessageLogCapture m_log;
   CProgramsPlayerDlg m_dlg;

@@ -53,7 +53,7 @@ TEST_F(RunCommand, ParametersReachTheProgramAsPlainArgumentsAndItsExitCodeIsPubl
   Run("Run(\"prog$\",\"p$\")");
   EXPECT_EQ(Number("CBK_ReturnVal"), 0);
   EXPECT_EQ(Object("CBK_ReturnVal")->m_strContent, "0");
-  ASSERT_TRUE(RunUntil([&] { return Lines(args).size() == 2; }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Lines(args).size() == 2; }));
   EXPECT_EQ(Lines(args), (std::vector<std::string>{"x", "y"}));
 
   // No program: nothing at all.
@@ -107,10 +107,10 @@ TEST_F(RunZldCommand, InThisWindowTheExitScriptRunsTheScriptsEndAndTheDocumentOp
   EXPECT_EQ(m_dlg.m_strPendingPage, "Intro");
   EXPECT_FALSE(OtherIsOpen());
 
-  ASSERT_TRUE(RunUntil([&] { return OtherIsOpen(); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return OtherIsOpen(); }));
   EXPECT_GE(GetTickCount() - start, 100u);
   EXPECT_EQ(Current(), "Intro");
-  ASSERT_TRUE(RunUntil([&] { return Started() == "Intro"; }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Started() == "Intro"; }));
   EXPECT_EQ(Number("kept"), 7);
   EXPECT_EQ(Number("exits"), 1);
   EXPECT_TRUE(m_dlg.m_strPendingDocument.empty());
@@ -146,7 +146,7 @@ TEST_F(RunZldCommand, TargetsAsATable) {
     }
     EXPECT_TRUE(m_dlg.newInstances.empty()) << c.target;
     EXPECT_EQ(Number("after"), 0) << c.target;
-    ASSERT_TRUE(RunUntil([&] { return OtherIsOpen() && m_dlg.m_strPendingDocument.empty(); })) << c.target;
+    ASSERT_TRUE(PumpMessagesUntil([&] { return OtherIsOpen() && m_dlg.m_strPendingDocument.empty(); })) << c.target;
     EXPECT_EQ(Current(), c.page) << c.target;
     // Back to a fresh start for the next case.
     m_dlg.m_strTitle.clear();

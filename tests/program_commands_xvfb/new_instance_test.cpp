@@ -48,7 +48,7 @@ bool Eventually(const std::function<bool()>& condition) {
 constexpr int kRunZld = 5;
 constexpr int kExitTimer = 27;
 
-TEST(NewInstance, RunZldStartsASecondPlayerOnThePageWhileTheScriptGoesOn) {
+TEST(RunZldNewInstance, RunZldStartsASecondPlayerOnThePageWhileTheScriptGoesOn) {
   CTestFolder folder, temp;
   TestDocument other = TestDocument::Simple("Other", 200, 120, RGB(40, 50, 60));
   other.pageManager.pages[0].name = "Start";

@@ -3,7 +3,6 @@
 // keep-above state.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "script/script_host.h"
 #include "support/document_writer.h"
 #include "support/message_log.h"
+#include "support/pump_until.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class WindowActions : public testing::Test {
     ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
     m_dlg.SetWindowPos(nullptr, 100, 80, 300, 200, SWP_NOZORDER);
     m_dlg.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(RunUntil([&] { return m_dlg.IsWindowVisible(); }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return m_dlg.IsWindowVisible(); }));
   }
   void TearDown() override {
     m_dlg.DestroyWindow();
@@ -46,15 +46,6 @@ class WindowActions : public testing::Test {
     script.Compile(text, FALSE, m_sink);
     script.m_strName = "test";
     m_dlg.RunScript(script);
-  }
-  // Messages and timers run until the condition holds (at most 20 s).
-  bool RunUntil(const std::function<bool()>& condition) {
-    const DWORD start = GetTickCount();
-    while (!condition() && GetTickCount() - start < 20000) {
-      PumpWaitingMessages();
-      WaitForMessages(20);
-    }
-    return condition();
   }
   RECT Outer() {
     RECT r;
@@ -77,13 +68,13 @@ class WindowActions : public testing::Test {
 TEST_F(WindowActions, ResizeSetsTheClientSizeAndBelowOneKeepsTheOuterSize) {
   const RECT before = Outer();
   Run("SysCommand(\"resizewindow\",\"0,300\")");
-  ASSERT_TRUE(RunUntil([&] { return Client().Height() == 300; }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Client().Height() == 300; }));
   EXPECT_EQ(Outer().Width(), before.Width());
   EXPECT_EQ(Client().Width(), 300);
 
   m_dlg.m_evaluator.SetNumberVariable("w", 110);
   Run("SysCommand(\"ResizeWindow\",\"w*2,-5\")");
-  ASSERT_TRUE(RunUntil([&] { return Client().Width() == 220; }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Client().Width() == 220; }));
   EXPECT_EQ(Client().Height(), 300);
   // The window kept its place.
   EXPECT_EQ(Outer().left, before.left);
@@ -95,14 +86,14 @@ TEST_F(WindowActions, MoveWinsOverThePlacementTheWindowDeferred) {
   m_dlg.m_pPendingWindowPos = std::make_unique<CWindowPosRequest>(
       CWindowPosRequest{nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER});
   m_dlg.PostMessage(WM_APPLY_WINDOW_POS);
-  ASSERT_TRUE(RunUntil([&] { return At(500, 400); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return At(500, 400); }));
 
   m_dlg.m_pPendingWindowPos = std::make_unique<CWindowPosRequest>(
       CWindowPosRequest{nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER});
   m_dlg.PostMessage(WM_APPLY_WINDOW_POS);
   Run("SysCommand(\"MoveWindow\",\"40,50\")");
   EXPECT_FALSE(m_dlg.m_pPendingWindowPos);
-  ASSERT_TRUE(RunUntil([&] { return At(40, 50); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return At(40, 50); }));
   // The posted message found nothing left to apply.
   for (int i = 0; i < 20; ++i) PumpWaitingMessages();
   EXPECT_TRUE(At(40, 50));
@@ -115,7 +106,7 @@ TEST_F(WindowActions, CentreAndKeepAbove) {
       CWindowPosRequest{nullptr, 500, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER});
   Run("SysCommand(\"centerwindow\",\"\")");
   EXPECT_FALSE(m_dlg.m_pPendingWindowPos);
-  ASSERT_TRUE(RunUntil([&] { return At((1024 - 300) / 2, (768 - 200) / 2); }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return At((1024 - 300) / 2, (768 - 200) / 2); }));
 
   Run("SysCommand(\"AlwaysOnTop\",\"\")");
   EXPECT_TRUE(m_dlg.GetExStyle() & WS_EX_TOPMOST);
