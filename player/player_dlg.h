@@ -126,7 +126,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script) override;
   // The path macros of a text, through the installed modules; without them the text as it is.
-  std::string ExpandPath(const std::string& text);
+  std::string ExpandPath(const std::string& text) override;
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts() override;
   // Every wait under way ends (g_bWaitAborted); page and document switches and StopAllScripts.
@@ -142,6 +142,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL StartPageScript(UINT delayMs) override;
   void RefreshPageState() override;
   void ShowObject(CPage& page, CPageObject& object, BOOL hide) override;
+  // The viewer is made on first use and kept until the window goes (player_dlg_image_viewer.cpp).
+  void ViewImage(const std::string& path, BOOL center) override;
 
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.

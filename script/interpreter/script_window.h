@@ -58,6 +58,11 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+  // The path macros of a text replaced ("<SrcDir>" ...); without a player the text as it is.
+  virtual std::string ExpandPath(const std::string& text) { return text; }
+  // The pop-up picture viewer shows a BMP or JPEG file, centred on the screen when asked; a file
+  // that does not load leaves it as it was. Without a player nothing happens.
+  virtual void ViewImage(const std::string& path, BOOL center) {}
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.
