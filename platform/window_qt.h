@@ -17,6 +17,10 @@ void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
 // The window's widget, null while the window does not exist.
 QWidget* WindowWidget(CWnd& wnd);
 
+// From the first top-level window on: a window that another client of the X server destroys is
+// destroyed here too (WM_DESTROY), instead of living on without anything on the screen.
+void WatchForWindowsDestroyedOutside();
+
 // Runs a toolkit dialog modally in the layer's loop (timers, posted messages and paint go on; a
 // quit message ends it): it blocks its parent window, or every window when it has none. Its
 // result, or 0 when a quit message closed it.
