@@ -15,6 +15,7 @@
 
 class CArchive;
 class CPageInputHost;
+class CWnd;
 class CDC;
 class CRgn;
 
@@ -53,6 +54,13 @@ class CPageObject {
   int MatrixGet(int column, int row);
   // The cell under a page point by the first picture's size; -1 for a column or row outside.
   POINT MatrixCellFromPoint(int x, int y) const;
+
+  // The MCI object (page_object_mci.cpp), its alias the object's name: "close" closes an open
+  // device; any other command opens it first (a video as a hidden child of parentWindow, which may
+  // be null, at the object's rectangle); "play", "pause" and "stop" then go to it. The command
+  // strings that a command sends, in order, with the device's open flag (m_nParam2) updated.
+  void MciObjectCommand(CWnd* parentWindow, const std::string& command);
+  std::vector<std::string> MciCommandStrings(const std::string& command, uintptr_t parentHandle);
 
   // The Paragraph's drawn scroll bar (page_object_paragraph_scroll.cpp): a press at (x, y) in page
   // coordinates, TRUE when a drag of the text starts; (-1, -1) is the release. The drag sets the

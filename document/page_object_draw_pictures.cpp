@@ -97,13 +97,18 @@ BOOL CPageObject::BlendWithMask(BYTE* dst, int dstW, int dstH, const BYTE* src, 
   const int right = static_cast<int>(std::min<int64_t>(dstW, int64_t(x) + srcW));
   const int bottom = static_cast<int>(std::min<int64_t>(dstH, int64_t(y) + srcH));
   const BYTE kr = GetRValue(keyColour), kg = GetGValue(keyColour), kb = GetBValue(keyColour);
+  // The weight of each mask value, worked out once.
+  double weight[256];
+  for (int m = 0; m < 256; ++m) weight[m] = std::min(opacity * m / 255, 1.0);
+  if (left >= right) return TRUE;
   for (int i = top; i < bottom; ++i) {
     BYTE* d = dst + (size_t(i) * dstW + left) * 3;
     const BYTE* s = src + (size_t(i - y) * srcW + (left - x)) * 3;
     const BYTE* maskRow = mask + size_t(i % maskH) * maskW * 3;
-    for (int j = left; j < right; ++j, d += 3, s += 3) {
+    for (int j = left, mj = left % maskW; j < right; ++j, d += 3, s += 3) {
+      const double a = weight[maskRow[size_t(mj) * 3]];
+      if (++mj == maskW) mj = 0;
       if (keyed && s[0] == kr && s[1] == kg && s[2] == kb) continue;
-      const double a = std::min(opacity * maskRow[size_t(j % maskW) * 3] / 255, 1.0);
       for (int c = 0; c < 3; ++c) d[c] = static_cast<BYTE>((1 - a) * d[c] + a * s[c]);
     }
   }

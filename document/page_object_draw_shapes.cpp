@@ -73,17 +73,13 @@ void CPageObject::DrawEllipse(CDC* pDC) {
     pDC->SelectObject(CPen(PS_SOLID, 1, pens[1]));
     pDC->SelectObject(fill);
     pDC->Ellipse(inner);
-    // The lower right half again in the other pair of colours, inside the clip there was.
-    RECT box;
-    pDC->GetClipBox(&box);
+    // The lower right half again in the other pair of colours, within the clip there was.
     POINT triangle[3] = {{r.left, r.bottom}, {r.right, r.bottom}, {r.right, r.top}};
     pDC->LPtoDP(triangle, 3);
-    pDC->LPtoDP(&box);
-    CRgn half, clip, both;
+    CRgn half, clip;
     half.CreatePolygonRgn(triangle, 3, ALTERNATE);
-    clip.CreateRectRgnIndirect(box);
-    both.CombineRgn(&clip, &half, RGN_AND);
-    pDC->SelectClipRgn(&both);
+    if (pDC->GetClipRgn(&clip) == 1) half.CombineRgn(&half, &clip, RGN_AND);
+    pDC->SelectClipRgn(&half);
     pDC->SelectObject(CPen(PS_SOLID, 1, pens[2]));
     pDC->SelectObject(CBrush::Stock(HOLLOW_BRUSH));
     EllipseOutline(*pDC, r);

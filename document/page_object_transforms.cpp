@@ -230,11 +230,23 @@ void CPageObject::RebuildTransformedImage(int width, int height, double degrees,
   if (moveFrame) m_rect = turned.frame;
 }
 
+namespace {
+
+// floor() of a value well inside the int range, without a library call.
+inline int FloorToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i > v ? i - 1 : i;
+}
+
+inline BYTE ClampToByte(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : static_cast<BYTE>(v); }
+
+}  // namespace
+
 BOOL CPageObject::RotateImage(BYTE* dst, BYTE* dstMask, int dstW, int dstH, int dstCx, int dstCy, const BYTE* src,
                               const BYTE* srcMask, int srcW, int srcH, int srcCx, int srcCy, double degrees) {
   if (!dst || !src || dstW < 1 || dstH < 1 || srcW < 1 || srcH < 1) return FALSE;
   const double c = Cos(degrees), s = Sin(degrees);
-  auto clampByte = [](double v) -> BYTE { return v <= 0 ? 0 : v >= 255 ? 255 : static_cast<BYTE>(v); };
+  const size_t srcStride = size_t(srcW) * 3;
   for (int y = 0; y < dstH; ++y) {
     const double dy = y - dstCy;
     BYTE* out = dst + size_t(y) * dstW * 3;
@@ -242,35 +254,55 @@ BOOL CPageObject::RotateImage(BYTE* dst, BYTE* dstMask, int dstW, int dstH, int 
     for (int x = 0; x < dstW; ++x, out += 3) {
       const double dx = x - dstCx;
       const double sx = srcCx + dx * c + dy * s, sy = srcCy - dx * s + dy * c;
-      const double fx0 = std::floor(sx), fy0 = std::floor(sy);
-      const double fx = sx - fx0, fy = sy - fy0;
-      double colour[3] = {0, 0, 0}, maskSum[3] = {0, 0, 0}, coverage = 0;
+      // Far outside the source (or not a number): no neighbour at all.
+      if (!(sx > -2 && sy > -2 && sx < srcW + 1 && sy < srcH + 1)) {
+        out[0] = out[1] = out[2] = 0;
+        if (outMask) outMask[3 * x] = outMask[3 * x + 1] = outMask[3 * x + 2] = 0;
+        continue;
+      }
+      const int x0 = FloorToInt(sx), y0 = FloorToInt(sy);
+      const double fx = sx - x0, fy = sy - y0;
+      // The four neighbours (x0, y0), (x0 + 1, y0), (x0, y0 + 1), (x0 + 1, y0 + 1); those outside
+      // the source drop out and the others share their weight.
       const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-      const double nx[4] = {fx0, fx0 + 1, fx0, fx0 + 1}, ny[4] = {fy0, fy0, fy0 + 1, fy0 + 1};
-      const BYTE* samples[4] = {};
-      size_t offsets[4] = {};
+      const bool inX[2] = {x0 >= 0 && x0 < srcW, x0 + 1 >= 0 && x0 + 1 < srcW};
+      const bool inY[2] = {y0 >= 0 && y0 < srcH, y0 + 1 >= 0 && y0 + 1 < srcH};
+      const ptrdiff_t base = ptrdiff_t(y0) * ptrdiff_t(srcStride) + ptrdiff_t(x0) * 3;
+      const ptrdiff_t offsets[4] = {0, 3, ptrdiff_t(srcStride), ptrdiff_t(srcStride) + 3};
+      bool inside[4];
+      double coverage = 0;
       for (int k = 0; k < 4; ++k) {
-        if (nx[k] < 0 || ny[k] < 0 || nx[k] >= srcW || ny[k] >= srcH) continue;
-        offsets[k] = (size_t(ny[k]) * srcW + size_t(nx[k])) * 3;
-        samples[k] = src + offsets[k];
-        coverage += weights[k];
+        inside[k] = inX[k & 1] && inY[k >> 1];
+        if (inside[k]) coverage += weights[k];
       }
       if (coverage == 0) {
         out[0] = out[1] = out[2] = 0;
         if (outMask) outMask[3 * x] = outMask[3 * x + 1] = outMask[3 * x + 2] = 0;
         continue;
       }
+      double colour[3] = {0, 0, 0}, maskSum[3] = {0, 0, 0};
       for (int k = 0; k < 4; ++k) {
-        if (!samples[k]) continue;
-        const double w = weights[k] / coverage;
-        for (int ch = 0; ch < 3; ++ch) {
-          colour[ch] += w * samples[k][ch];
-          maskSum[ch] += w * (srcMask ? srcMask[offsets[k] + ch] : 255);
+        if (!inside[k]) continue;
+        const double w = coverage == 1 ? weights[k] : weights[k] / coverage;
+        const size_t at = size_t(base + offsets[k]);
+        const BYTE* p = src + at;
+        colour[0] += w * p[0];
+        colour[1] += w * p[1];
+        colour[2] += w * p[2];
+        if (!outMask) continue;
+        if (srcMask) {
+          const BYTE* m = srcMask + at;
+          maskSum[0] += w * m[0];
+          maskSum[1] += w * m[1];
+          maskSum[2] += w * m[2];
+        } else {
+          maskSum[0] += w * 255;
         }
       }
-      for (int ch = 0; ch < 3; ++ch) out[ch] = clampByte(colour[ch] + 0.5);
-      if (outMask)
-        for (int ch = 0; ch < 3; ++ch) outMask[3 * x + ch] = clampByte(coverage * maskSum[ch] + 0.5);
+      for (int ch = 0; ch < 3; ++ch) out[ch] = ClampToByte(colour[ch] + 0.5);
+      if (!outMask) continue;
+      if (!srcMask) maskSum[1] = maskSum[2] = maskSum[0];
+      for (int ch = 0; ch < 3; ++ch) outMask[3 * x + ch] = ClampToByte(coverage * maskSum[ch] + 0.5);
     }
   }
   return TRUE;

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include "platform/font_resources.h"
+#include "platform/key_state.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/text_codec.h"
@@ -40,6 +42,7 @@ class CWndWidget : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   CWndImpl* m_impl;
@@ -137,6 +140,14 @@ void CWndWidget::resizeEvent(QResizeEvent* e) {
   m_impl->m_owner->WindowProc(WM_SIZE, type, MAKELPARAM(e->size().width(), e->size().height()));
 }
 
+void CWndWidget::mousePressEvent(QMouseEvent* e) {
+  // A press belongs to the window it is in, as on Windows: it does not go on to the parent.
+  e->accept();
+  if (!m_impl || e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  m_impl->m_owner->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x(), p.y()));
+}
+
 POINT GetCursorPos() {
   const QPoint p = QCursor::pos();
   return POINT{p.x(), p.y()};
@@ -198,6 +209,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       OnMove(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
       return 0;
     case WM_DESTROY: OnDestroy(); return 0;
+    case WM_LBUTTONDOWN:
+      OnLButtonDown(static_cast<UINT>(wParam), POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
+      return 0;
     default: return DefWindowProc(message, wParam, lParam);
   }
 }

@@ -146,6 +146,8 @@ class CWnd {
   virtual void OnSize(UINT type, int cx, int cy) {}
   virtual void OnMove(int x, int y) {}
   virtual void OnDestroy() {}
+  // A press of the left mouse button in the client area (client coordinates).
+  virtual void OnLButtonDown(UINT flags, POINT point) {}
 
  private:
   friend class CWndImpl;

@@ -6,6 +6,7 @@
 #include "player/backdrop_window.h"
 #include "player/cursor_table.h"
 #include "player/main_window_modules.h"
+#include "platform/hot_keys.h"
 #include "player/player_app.h"
 #include "player/tts_engine.h"
 
@@ -98,6 +99,10 @@ LRESULT CPlayerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (message == WM_APPLY_WINDOW_POS) {
     ApplyPendingWindowPos();
+    return 0;
+  }
+  if (message == WM_HOTKEY) {
+    OnHotKey(int(wParam));
     return 0;
   }
   return CDialog::WindowProc(message, wParam, lParam);

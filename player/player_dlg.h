@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "document/page_manager.h"
+#include "imaging/img_rgb_buffer.h"
 #include "objects/bubble.h"
+#include "objects/input_focus_wnd.h"
 #include "platform/dialog.h"
 #include "platform/drawing/region.h"
 #include "platform/kiosk_mode.h"
 #include "platform/single_instance.h"
 #include "platform/win_types.h"
 #include "player/cmd_line_args.h"
+#include "player/input_field_host.h"
 #include "player/main_window_page_host.h"
 #include "player/window_pos_request.h"
 #include "script/interpreter/script_window.h"
@@ -133,6 +136,34 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
   CMainWindowModules* Modules() const { return m_pModules; }
 
+  // The page as the window shows it on the printer chosen, percent of the page's width wide: the
+  // whole page when the rectangle is all zero, else that part of it (client coordinates).
+  void PrintPage(int percent, int left, int top, int right, int bottom);
+  // The page drawn as the window shows it, into m_pPrintImage.
+  void CaptureClient();
+
+  // The main window's share of the text input fields (player_dlg_input_field.cpp). A change made
+  // through the clipboard, or a committed character, publishes the field's text into its string
+  // variable and, for the integer and number fields, its value into its numeric variable.
+  void OnInputFieldChanged(CPageObject* object);
+  void SetHotKey(BOOL registerKey, CWnd* window, int id, UINT modifiers, UINT key);
+  // WM_HOTKEY 1, 2, 3: copy, paste, cut on the field of m_pInputObject while that object exists.
+  void OnHotKey(int id);
+  // The edit menu ("&Copy", "&Cut", "&Paste") at a point of the client area for m_pInputObject's
+  // field; Copy and Cut are greyed without a selection and in password fields.
+  void TrackInputMenu(POINT client);
+  // A double click on an Input selects its whole text and gives the keyboard to the focus window.
+  void OnInputFieldDoubleClick(CPageObject& object);
+  BOOL FocusNextInput();
+  void EndTextInput();
+  BYTE OnInputChar(UINT ch, BOOL commit);
+  // The field of m_pInputObject when that object still belongs to the document, else null.
+  CEditFieldPart* LiveInputField();
+  // The focus window, made during the set-up.
+  void CreateInputFocusWindow();
+  CInputFieldHost m_inputHost{*this};
+  CInputFocusWnd m_wndInputFocus;
+
   // Speech: the engine starts once (with a wait window), or speech is off for the rest of the run;
   // a text is spoken through it when it exists.
   void InitTts();
@@ -166,7 +197,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL m_bComInitialized = FALSE;
   BOOL m_bTtsEnabled = TRUE;
   std::vector<std::string> m_astrInstalledFonts;
-  std::vector<uint8_t> m_pPrintImage;
+  CRgbBuffer m_pPrintImage;  // only during one print job
   int m_bNoBackground = 0;
   int m_cxScreen = 0;
   int m_cyScreen = 0;

@@ -30,6 +30,7 @@ BOOL CPlayerDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_wndBubble.SetFontSize(10);
   m_wndBubble.Create(this);
+  CreateInputFocusWindow();
   g_pMainDlg = this;
 
   // The window manager's menu has no "Size" and "Maximize"; without the minimise box it keeps

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "support/document_writer.h"
+#include "support/plain_objects_sample.h"
 #include "support/standalone_copy.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +15,11 @@ int main(int argc, char** argv) {
   }
   try {
     TestDocument doc = TestDocument::Simple("QEL Player sample", 480, 320, RGB(0x1E, 0x5A, 0x8C));
+    // The first page shows one object of every plain type.
+    const std::vector<TestObject> objects = PlainObjectsSample();
+    doc.pageManager.pages[0].name = "Objects";
+    doc.pageManager.pages[0].objectCount = static_cast<uint32_t>(objects.size());
+    doc.pageManager.pages[0].objectRecords = WriteObjectRecords(objects, doc.version);
     TestPage second;
     second.name = "Second page";
     second.colour = RGB(0xF0, 0xC0, 0x30);

@@ -4,6 +4,7 @@
 
 #include "platform/drawing/dc.h"
 #include "platform/drawing/dc_impl.h"
+#include "platform/drawing/printer_job.h"
 
 namespace {
 
@@ -205,6 +206,20 @@ int SourceTop(const DibSource& dib, int ySrc, int heightSrc) {
 
 int DrawDib(DcImpl& dst, int x, int y, int w, int h, const DibSource& dib, int xs, int top, int ws,
             int hs, UINT firstRow, UINT rows, DWORD rop, int mode) {
+  if (dst.painter) {  // a print job: the source rectangle, scaled by the printer
+    if (!dib.Valid() || w <= 0 || h <= 0 || ws <= 0 || hs <= 0 || rop != SRCCOPY) return 0;
+    QImage part(ws, hs, QImage::Format_RGB32);
+    part.fill(qRgb(255, 255, 255));
+    for (int j = 0; j < hs; ++j) {
+      int py = top + j, row = py >= 0 && py < dib.Height() ? dib.StorageRow(py) : -1;
+      if (row < int(firstRow) || row >= int(firstRow + rows)) continue;
+      for (int i = 0; i < ws; ++i)
+        if (int px = xs + i; px >= 0 && px < dib.Width()) part.setPixel(i, j, dib.Pixel(row, int(firstRow), px));
+    }
+    POINT d = dst.ToDevice({x, y});
+    PaintJobImage(*dst.painter, QRect(d.x, d.y, w, h), part);
+    return 1;
+  }
   const StretchAxis ax(x, w, xs, ws), ay(y, h, top, hs);
   if (!dst.Target() || !dib.Valid() || !ax.Valid() || !ay.Valid() || !KnownRop(rop)) return 0;
   POINT d = dst.ToDevice({ax.dst, ay.dst});

@@ -21,8 +21,8 @@ bool DcImpl::Monochrome() const {
 
 QRegion DcImpl::DeviceClip() const {
   const QImage* image = Target();
-  if (!image) return QRegion();
-  QRegion all(image->rect());
+  if (!image && jobPage.isEmpty()) return QRegion();
+  QRegion all(image ? image->rect() : QRect(QPoint(0, 0), jobPage));
   if (systemClip) all = all.intersected(*systemClip);
   return st.hasClip ? all.intersected(st.clip) : all;
 }
@@ -105,6 +105,8 @@ int CDC::GetDeviceCaps(int index) const {
       QSize size;
       if (const QImage* image = d.Target(); image && d.kind != DcKind::Memory) {
         size = image->size();
+      } else if (!d.jobPage.isEmpty()) {
+        size = d.jobPage;
       } else if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
                  app && app->primaryScreen()) {
         size = app->primaryScreen()->size();
@@ -212,6 +214,14 @@ int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
   return ClipKind(d);
 }
 
+int CDC::GetClipRgn(CRgn* region) const {
+  if (!IsValid() || !region) return -1;
+  if (!m_impl->st.hasClip) return 0;
+  region->Data().region = m_impl->st.clip;
+  region->Data().created = true;
+  return 1;
+}
+
 int CDC::GetClipBox(RECT* rect) const {
   if (!rect) return RGN_ERROR;
   const DcImpl& d = *m_impl;
@@ -233,7 +243,7 @@ BOOL CDC::RectVisible(const RECT& r) const {
 COLORREF CDC::GetPixel(int x, int y) const {
   const DcImpl& d = *m_impl;
   POINT p = d.ToDevice({x, y});
-  if (!d.DeviceClip().contains(QPoint(p.x, p.y))) return CLR_INVALID;
+  if (!d.Target() || !d.DeviceClip().contains(QPoint(p.x, p.y))) return CLR_INVALID;
   return ColorRefFromPixel(d.Target()->pixel(p.x, p.y));
 }
 
@@ -246,17 +256,6 @@ CScreenDC::CScreenDC() {
   if (!IsScreenAvailable()) return;
   m_impl->kind = DcKind::Screen;
   m_impl->rasterCaps = GetScreenRasterCaps();
-}
-
-CPrinterDC::CPrinterDC(int width, int height, int dotsPerInch) {
-  auto page = MakeSurface(width, height, false);
-  if (!page) return;
-  page->image.fill(qRgb(255, 255, 255));
-  m_impl->kind = DcKind::Printer;
-  m_impl->page = std::move(page);
-  m_impl->technology = DT_RASPRINTER;
-  m_impl->rasterCaps = RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
-  m_impl->dpiX = m_impl->dpiY = dotsPerInch > 0 ? dotsPerInch : 96;
 }
 
 UINT GetSystemPaletteEntries(const CDC* dc, UINT start, UINT count, PALETTEENTRY* entries) {

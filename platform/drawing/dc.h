@@ -69,6 +69,8 @@ class CDC {
   int IntersectClipRect(int left, int top, int right, int bottom);
   int IntersectClipRect(const RECT& rect) { return IntersectClipRect(rect.left, rect.top, rect.right, rect.bottom); }
   int GetClipBox(RECT* rect) const;  // logical coordinates; the region kind
+  // Copies the clip region (device coordinates): 1, or 0 when the DC has none, -1 on failure.
+  int GetClipRgn(CRgn* region) const;
   BOOL RectVisible(const RECT& rect) const;
 
   // Lines and shapes: a pen draws 1-pixel lines; LineTo leaves out its end point; fills leave out
@@ -146,10 +148,33 @@ class CScreenDC : public CDC {
   CScreenDC();
 };
 
-// A printer page: a white surface of the page's size in device pixels at the printer's resolution.
+struct PrinterJob;
+
+// A printer: either one white page surface of the page's size in device pixels at the printer's
+// resolution (a page to look at), or the job of a printer that the print dialog chose, drawn
+// through the toolkit's printer: text stays text, pictures are scaled there, and the pixel
+// operations (lines, fills, blits) draw nothing. Its own font is the system font at the size it has
+// on the screen, in points.
 class CPrinterDC : public CDC {
  public:
   CPrinterDC(int width, int height, int dotsPerInch);
+  explicit CPrinterDC(std::shared_ptr<PrinterJob> job);
+  ~CPrinterDC() override;
+
+  // The document from StartDoc to EndDoc or AbortDoc, each page from StartPage to EndPage; the
+  // results are above 0 on success. StartDoc fails when the output cannot be opened.
+  int StartDoc(const std::string& docName);
+  int StartPage();
+  int EndPage();
+  int EndDoc();
+  int AbortDoc();
+  // Pages ended so far in the document.
+  int GetPagesPrinted() const { return m_nPages; }
+
+ private:
+  bool m_bInDoc = false;
+  bool m_bInPage = false;
+  int m_nPages = 0;
 };
 
 // The pixels of a bitmap as a DIB through a DC. With bits null, the header is completed (a bit count

@@ -12,6 +12,9 @@
 
 enum class DcKind { None, Memory, Screen, Printer, Window };
 
+class QPainter;
+struct PrinterJob;
+
 struct DcState {
   CPen pen;
   CBrush brush;
@@ -38,7 +41,12 @@ struct DcImpl {
   int technology = DT_RASDISPLAY;
   int dpiX = 96;
   int dpiY = 96;
-  std::shared_ptr<DrawingSurface> page;  // printer DCs
+  std::shared_ptr<DrawingSurface> page;  // printer DCs of one page surface
+  // Printer DCs of a print job: the page's size in device pixels, and while the document is open
+  // the painter that draws on the printer (raster operations draw nothing there).
+  std::shared_ptr<PrinterJob> job;
+  QSize jobPage;
+  QPainter* painter = nullptr;
   QImage* windowImage = nullptr;          // window DCs: the window's paint buffer
   std::optional<QRegion> systemClip;      // paint DCs: the part being painted, whatever the clip region
   DcState st;
@@ -47,6 +55,8 @@ struct DcImpl {
   // The surface drawn into, or null (screen DCs, an invalid DC).
   QImage* Target();
   const QImage* Target() const { return const_cast<DcImpl*>(this)->Target(); }
+  // Text and pictures can be drawn: into a surface, or through the printer's painter.
+  bool CanDraw() const { return Target() || painter; }
   bool Monochrome() const;
   // The pixels that may be drawn: the surface less what the clip region leaves out.
   QRegion DeviceClip() const;

@@ -5,11 +5,18 @@
 
 #include "platform/drawing/dc.h"
 #include "platform/drawing/dc_impl.h"
+#include "platform/drawing/printer_job.h"
 #include "platform/text_codec.h"
 
 namespace {
 
 bool HaveGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Text is measured for the device it goes to: a print job's printer, or the screen.
+QPaintDevice* PaintDevice(const DcImpl& d) {
+  if (d.painter) return d.painter->device();
+  return d.job ? d.job->printer.get() : nullptr;
+}
 
 QString ToQString(const std::string& ansi) {
   std::u16string u = AnsiToUtf16(ansi);
@@ -20,12 +27,16 @@ QString ToQString(const std::string& ansi) {
 class TextPainter {
  public:
   TextPainter(DcImpl& d, const FontRealisation& font, const QRegion& clip)
-      : m_d(d), m_font(font), m_clip(clip), m_metrics(font.font) {}
+      : m_d(d), m_font(font), m_clip(clip), m_metrics(font.font, PaintDevice(d)) {}
 
   int Width(const QString& s) const { return s.isEmpty() ? 0 : m_metrics.horizontalAdvance(s); }
   int Height() const { return m_font.ascent + m_font.descent; }
 
   void Draw(int x, int y, const QString& s) {
+    if (m_d.painter) {
+      DrawOnPrinter(x, y, s);
+      return;
+    }
     QImage* image = m_d.Target();
     if (!image || s.isEmpty()) return;
     int w = Width(s);
@@ -39,6 +50,19 @@ class TextPainter {
     p.setFont(m_font.font);
     p.setPen(QColor(m_d.StoredPixel(m_d.st.textColor)));
     p.drawText(QPoint(x, y + m_font.ascent), s);
+  }
+
+  // A print job's text stays text: the printer's painter draws it.
+  void DrawOnPrinter(int x, int y, const QString& s) {
+    if (s.isEmpty()) return;
+    QPainter& p = *m_d.painter;
+    p.save();
+    p.setClipRegion(m_clip);
+    if (m_d.st.bkMode == OPAQUE) p.fillRect(QRect(x, y, Width(s), Height()), QColor(PixelFromColorRef(m_d.st.bkColor)));
+    p.setFont(m_font.font);
+    p.setPen(QColor(PixelFromColorRef(m_d.st.textColor)));
+    p.drawText(QPoint(x, y + m_font.ascent), s);
+    p.restore();
   }
 
   // The mnemonic underline below the character at index of a run drawn at (x, y).
@@ -110,7 +134,7 @@ BOOL CDC::TextOut(int x, int y, const std::string& text) { return ExtTextOut(x, 
 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::string& text) {
   DcImpl& d = *m_impl;
-  if (!d.Target() || !HaveGui()) return FALSE;
+  if (!d.CanDraw() || !HaveGui()) return FALSE;
   const FontRealisation& font = RealiseFont(d.st.font);
   QRegion clip = d.DeviceClip();
   if ((options & ETO_CLIPPED) && rect) {
@@ -133,7 +157,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::st
 SIZE CDC::GetTextExtent(const std::string& text) const {
   if (text.empty() || !HaveGui() || !IsValid()) return {0, 0};
   const FontRealisation& font = RealiseFont(m_impl->st.font);
-  return {QFontMetrics(font.font).horizontalAdvance(ToQString(text)), font.ascent + font.descent};
+  return {QFontMetrics(font.font, PaintDevice(*m_impl)).horizontalAdvance(ToQString(text)), font.ascent + font.descent};
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* tm) const {
@@ -241,12 +265,12 @@ DWORD PackSize(int w, int h) { return DWORD(w & 0xFFFF) | (DWORD(h & 0xFFFF) << 
 
 LONG CDC::TabbedTextOut(int x, int y, const std::string& text, int nTabs, const int* tabs, int origin) {
   DcImpl& d = *m_impl;
-  if (!d.Target() || !HaveGui()) return 0;
+  if (!d.CanDraw() || !HaveGui()) return 0;
   const FontRealisation& font = RealiseFont(d.st.font);
   TextPainter tp(d, font, d.DeviceClip());
   POINT p = d.ToDevice({x, y});
   int shift = p.x - x;  // tab stops are logical
-  QFontMetrics m(font.font);
+  QFontMetrics m(font.font, PaintDevice(d));
   int w = TabbedWidth(ToQString(text), nTabs, tabs, x, origin, font.aveCharWidth, m,
                       [&](int rx, const QString& run) { tp.Draw(rx + shift, p.y, run); });
   return LONG(PackSize(w, tp.Height()));
@@ -255,7 +279,7 @@ LONG CDC::TabbedTextOut(int x, int y, const std::string& text, int nTabs, const 
 DWORD CDC::GetTabbedTextExtent(const std::string& text, int nTabs, const int* tabs) const {
   if (text.empty() || !HaveGui() || !IsValid()) return 0;
   const FontRealisation& font = RealiseFont(m_impl->st.font);
-  QFontMetrics m(font.font);
+  QFontMetrics m(font.font, PaintDevice(*m_impl));
   int w = TabbedWidth(ToQString(text), nTabs, tabs, 0, 0, font.aveCharWidth, m, [](int, const QString&) {});
   return PackSize(w, font.ascent + font.descent);
 }

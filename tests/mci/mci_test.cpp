@@ -9,9 +9,11 @@
 
 #include "platform/mci.h"
 #include "platform/message_loop.h"
+#include "platform/window.h"
 #include "player/mci_command.h"
 #include "support/message_log.h"
 #include "support/standalone_copy.h"
+#include "support/test_process.h"
 #include "support/toolkit_environment.h"
 
 namespace {
@@ -129,4 +131,26 @@ TEST(Mci, MissingFilesAndLeftOutDevicesAnswerNothingAndShowNothing) {
     EXPECT_NE(error, 0u) << command;
   }
   EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST(Mci, AVideoPlaysInAChildWindowOfItsParent) {
+  CTestFolder folder;
+  const std::string file = folder.File("clip.avi");
+  int rc = -1;
+  RunTool({"ffmpeg", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=duration=1:size=160x120:rate=10",
+           "-c:v", "mpeg4", file},
+          {}, &rc);
+  ASSERT_EQ(rc, 0);
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, RECT{0, 0, 320, 240}));
+  const std::string handle = std::to_string(WindowHandleValue(&parent));
+  ASSERT_EQ(mciSendString("open " + file + " alias clip style child parent " + handle, nullptr), 0u);
+  EXPECT_EQ(mciSendString("put clip window at 10 20 160 120", nullptr), 0u);
+  EXPECT_EQ(mciSendString("window clip state hide", nullptr), 0u);
+  EXPECT_NEAR(ExecuteMciCommand("status clip length", nullptr), 1000, 100);
+  EXPECT_EQ(mciSendString("play clip", nullptr), 0u);
+  EXPECT_EQ(ModeAfterPlaying("clip", 5000), "stopped");
+  EXPECT_EQ(mciSendString("close clip", nullptr), 0u);
+  EXPECT_EQ(mciSendString("put nothing window at 1 2 3 4", nullptr), MCIERR_INVALID_DEVICE_NAME);
+  parent.DestroyWindow();
 }

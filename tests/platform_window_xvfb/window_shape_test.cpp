@@ -15,6 +15,7 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
+#include "screen_settle.h"
 #include "xvfb_environment.h"
 #include "support/window_exposure.h"
 
@@ -39,19 +40,6 @@ class ColourWindow : public CWnd, public QObject {
  private:
   QRgb m_colour;
 };
-
-// Lets the server and the toolkit finish what is under way: a round trip through a second client.
-void Settle() {
-  for (int i = 0; i < 3; ++i) {
-    RunOnTestDisplay({"xdotool", "getmouselocation"});
-    for (int j = 0; j < 20; ++j) PumpWaitingMessages();
-  }
-}
-
-QRgb ScreenPixel(int x, int y) {
-  QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-  return screen.pixel(x, y) & 0xFFFFFF;
-}
 
 // A real click at a screen point; waits until one of the windows has taken it.
 void ClickAt(int x, int y, ColourWindow& a, ColourWindow& b) {

@@ -6,23 +6,19 @@
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "platform/archive.h"
+#include "tests/support/null_object_parts.h"
 #include "tests/support/object_record_writer.h"
 
 namespace {
 
 std::vector<std::string> g_events;
 
-class RecordingPart : public CObjectPart {
+// A part that says when it goes.
+template <class Part>
+class Recording : public Part {
  public:
-  explicit RecordingPart(std::string name) : m_name(std::move(name)) {}
-  ~RecordingPart() override { g_events.push_back(m_name); }
-  std::string m_name;
-};
-
-class RecordingScrollBar : public CScrollBarWnd {
- public:
-  explicit RecordingScrollBar(std::string name) : m_name(std::move(name)) {}
-  ~RecordingScrollBar() override { g_events.push_back(m_name); }
+  explicit Recording(std::string name) : m_name(std::move(name)) {}
+  ~Recording() override { g_events.push_back(m_name); }
   std::string m_name;
 };
 
@@ -33,16 +29,13 @@ class RecordingHost : public CHostedProgramPart {
   void Terminate() override { g_events.push_back("host terminate"); }
 };
 
-class RecordingVideo : public CVideoPart {
+class RecordingVideo : public NullVideo {
  public:
   ~RecordingVideo() override { g_events.push_back("video"); }
   void Close() override { g_events.push_back("video close"); }
-  int GetState() const override { return 4; }
-  BOOL HasMediaControl() const override { return FALSE; }
-  SIZE GetVideoSize() const override { return {}; }
 };
 
-class RecordingGif : public CGifDecoderPart {
+class RecordingGif : public NullGifDecoder {
  public:
   ~RecordingGif() override { g_events.push_back("gif"); }
   BOOL LoadFromMemory(const BYTE* block, size_t size) override {
@@ -50,89 +43,6 @@ class RecordingGif : public CGifDecoderPart {
                        std::string(reinterpret_cast<const char*>(block) + 4, 6));
     return TRUE;
   }
-  int GetFrameCount() const override { return 0; }
-  BOOL GetFrameInfo(int, GifFrameInfo*) const override { return FALSE; }
-  void SetUseOwnKey(BOOL) override {}
-  void DrawFrame(CDC&, int, int, int, BOOL, COLORREF) override {}
-};
-
-class RecordingScroller : public CTextScrollerPart {
- public:
-  ~RecordingScroller() override { g_events.push_back("scroller"); }
-  void SetText(const std::string&) override {}
-  void SetAlign(int) override {}
-  void SetOrigin(int, int) override {}
-  void SetWidth(int) override {}
-  void SetHeight(int) override {}
-  void Draw(CDC&, int) override {}
-  void PageUp() override {}
-  void PageDown() override {}
-  int LineAt(int) override { return 0; }
-};
-
-class RecordingEditField : public CEditFieldPart {
- public:
-  ~RecordingEditField() override { g_events.push_back("edit"); }
-  void SetText(const std::string&) override {}
-  std::string GetText() const override { return ""; }
-  void SetSettings(const EditFieldSettings&) override {}
-  void SetRect(const RECT&) override {}
-  RECT GetRect() const override { return {}; }
-  void SetOwner(CEditFieldHost*) override {}
-  void Draw(CDC&) override {}
-  void OnLButtonDown(CEditFieldHost&, int, int, BOOL) override {}
-  void OnMouseMove(CEditFieldHost&, int, int, UINT) override {}
-  BOOL OnChar(CEditFieldHost&, UINT) override { return FALSE; }
-  BOOL OnKeyDown(BYTE*, CEditFieldHost&, UINT) override { return FALSE; }
-  void DeleteRange(int, int) override {}
-  void SelectAll(CEditFieldHost&) override {}
-  void KillFocus(CEditFieldHost&) override {}
-  void ClipboardCommand(CEditFieldHost&, int) override {}
-  BOOL IsFocused() const override { return FALSE; }
-  void EndTracking() override {}
-};
-
-class RecordingEffect : public CEffectPart {
- public:
-  ~RecordingEffect() override { g_events.push_back("effect"); }
-  void SetResolution(int, int) override {}
-  void SetColors(COLORREF, COLORREF) override {}
-  void SetColorMode(int) override {}
-  void SetSpeeds(const std::array<int, 9>&) override {}
-  void SetPicture(const BYTE*, int, int) override {}
-  void Init(int) override {}
-  void Step() override {}
-  void Draw(CDC&, int, int, int, int) override {}
-};
-
-class RecordingPlugin : public CPluginPart {
- public:
-  ~RecordingPlugin() override { g_events.push_back("plugin"); }
-  BOOL Load(const std::string&, const std::string&) override { return FALSE; }
-  BOOL IsLoaded() const override { return FALSE; }
-  void Draw(CDC&, int, int, int, int) override {}
-  int GetCaptureMouse() const override { return 0; }
-  void MouseDown(int, int) override {}
-  void MouseUp(int, int) override {}
-  void RMouseDown(int, int) override {}
-  void RMouseUp(int, int) override {}
-  void MouseMove(int, int) override {}
-  void SetString(const std::string&) override {}
-  void SetIntString(const std::string&) override {}
-  void SetFile(const std::string&) override {}
-  void SetPath(const std::string&) override {}
-  void SetData(int) override {}
-  int GetData() override { return 0; }
-  std::string GetFile() override { return ""; }
-  std::string GetTargetName() override { return ""; }
-  void SetImage(BYTE*, int, int) override {}
-  void SetSecondImage(BYTE*, int, int) override {}
-  void SetMaskImage(BYTE*, int, int) override {}
-  void SetBounds(int, int, int, int, int, int) override {}
-  void SetFloat(float) override {}
-  void SetTargetRect(RECT*) override {}
-  void SetParentWindow(CWnd*) override {}
-  void CallExport(const std::string&) override {}
 };
 
 std::unique_ptr<CGifDecoderPart> MakeRecordingGif() { return std::make_unique<RecordingGif>(); }
@@ -143,18 +53,18 @@ TEST(ObjectParts, DestructorReleasesInItsOrder) {
     {
       CPageObject o;
       o.m_nExtra5 = politeClose;
-      o.m_pVScrollBar = std::make_unique<RecordingScrollBar>("vscroll");
-      o.m_pHScrollBar = std::make_unique<RecordingScrollBar>("hscroll");
+      o.m_pVScrollBar = std::make_unique<Recording<CScrollBarWnd>>("vscroll");
+      o.m_pHScrollBar = std::make_unique<Recording<CScrollBarWnd>>("hscroll");
       o.m_pGifDecoder = std::make_unique<RecordingGif>();
-      o.m_pListView = std::make_unique<RecordingPart>("list view");
+      o.m_pListView = std::make_unique<Recording<CObjectPart>>("list view");
       o.m_pVideo = std::make_unique<RecordingVideo>();
-      o.m_pTextScroller = std::make_unique<RecordingScroller>();
-      o.m_pEditField = std::make_unique<RecordingEditField>();
-      o.m_pBrowser = std::make_unique<RecordingPart>("browser");
-      o.m_pFlash = std::make_unique<RecordingPart>("flash");
+      o.m_pTextScroller = std::make_unique<Recording<NullTextScroller>>("scroller");
+      o.m_pEditField = std::make_unique<Recording<NullEditField>>("edit");
+      o.m_pBrowser = std::make_unique<Recording<CObjectPart>>("browser");
+      o.m_pFlash = std::make_unique<Recording<CObjectPart>>("flash");
       o.m_pAppHost = std::make_unique<RecordingHost>();
-      o.m_pPlugin = std::make_unique<RecordingPlugin>();
-      o.m_pEffect = std::make_unique<RecordingEffect>();
+      o.m_pPlugin = std::make_unique<Recording<NullPlugin>>("plugin");
+      o.m_pEffect = std::make_unique<Recording<NullEffect>>("effect");
     }
     std::vector<std::string> expected = {"effect", "plugin",
                                          politeClose ? "host close" : "host terminate",

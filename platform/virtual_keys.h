@@ -1,0 +1,6 @@
+// Inside platform/ only: the toolkit's keys as the virtual keys of input messages.
+#pragma once
+
+// 0 for a key that has no virtual key here.
+int VirtualKeyOfQtKey(int qtKey);
+int QtKeyOfVirtualKey(int virtualKey);

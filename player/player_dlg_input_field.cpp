@@ -1,0 +1,141 @@
+// The main window's share of the text input fields: their variables, the clipboard hot keys and
+// the edit menu, the focus window.
+#include "document/page.h"
+#include "document/page_object.h"
+#include "objects/edit_field.h"
+#include "platform/decimal.h"
+#include "platform/hot_keys.h"
+#include "platform/keyboard_focus_window.h"
+#include "platform/popup_menu.h"
+#include "player/player_dlg.h"
+
+namespace {
+
+constexpr int kInputType = 22;
+
+CEditFieldPart* FieldOf(CPageObject* object) {
+  if (!object || object->m_nType != kInputType) return nullptr;
+  return dynamic_cast<CEditFieldPart*>(object->m_pEditField.get());
+}
+
+bool PageHolds(const CPage* page, const CPageObject* object) {
+  if (!page) return false;
+  for (const auto& o : page->m_objects)
+    if (o.get() == object) return true;
+  return false;
+}
+
+}  // namespace
+
+CEditFieldPart* CPlayerDlg::LiveInputField() {
+  CPageObject* object = m_pInputObject;
+  if (!object) return nullptr;
+  bool alive = PageHolds(m_pages.m_pMasterLayer.get(), object) || PageHolds(m_pages.m_pMasterPage.get(), object);
+  for (const auto& page : m_pages.m_pPages) alive = alive || PageHolds(page.get(), object);
+  return alive ? FieldOf(object) : nullptr;
+}
+
+void CPlayerDlg::OnInputFieldChanged(CPageObject* object) {
+  CEditFieldPart* field = FieldOf(object);
+  if (!field) return;
+  field->SetOwner(&m_inputHost);
+  UpdateWindow();
+  const std::string text = field->GetText();
+  if (!object->m_strActionTarget.empty()) m_evaluator.SetStringVariable(object->m_strActionTarget, text);
+  if ((object->m_nExtra3 == 1 || object->m_nExtra3 == 2) && !object->m_strActionOptions.empty())
+    m_evaluator.SetNumberVariable(object->m_strActionOptions, ReadDecimal(text));
+}
+
+void CPlayerDlg::SetHotKey(BOOL registerKey, CWnd* window, int id, UINT modifiers, UINT key) {
+  if (registerKey) RegisterHotKey(window, id, modifiers, key);
+  else UnregisterHotKey(window, id);
+}
+
+void CPlayerDlg::OnHotKey(int id) {
+  if (id < 1 || id > 3) return;
+  if (CEditFieldPart* field = LiveInputField()) field->ClipboardCommand(m_inputHost, id);
+}
+
+void CPlayerDlg::TrackInputMenu(POINT client) {
+  CEditFieldPart* field = LiveInputField();
+  if (!field) return;
+  // Copy and Cut need a selection; a password field copies nothing.
+  auto* engine = dynamic_cast<CEditField*>(field);
+  const UINT selection = engine && engine->HasSelection() && !engine->IsPassword() ? MF_STRING : MF_GRAYED;
+  const std::vector<CMenuItem> menu = {{1, "&Copy", selection}, {3, "&Cut", selection}, {2, "&Paste", MF_STRING}};
+  POINT screen = client;
+  ClientToScreen(&screen);
+  UINT command = TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this);
+  if (command == 0) return;
+  if (CEditFieldPart* still = LiveInputField()) still->ClipboardCommand(m_inputHost, int(command));
+}
+
+void CPlayerDlg::OnInputFieldDoubleClick(CPageObject& object) {
+  CEditFieldPart* field = FieldOf(&object);
+  if (!field) return;
+  field->SelectAll(m_inputHost);
+  SetFocus(m_wndInputFocus);
+}
+
+void CPlayerDlg::CreateInputFocusWindow() { m_wndInputFocus.Create(this, &m_inputHost); }
+
+namespace {
+
+// The Input objects of a page that have their field, in list order.
+std::vector<CPageObject*> InputsOf(CPage* page) {
+  std::vector<CPageObject*> inputs;
+  if (!page) return inputs;
+  for (const auto& o : page->m_objects)
+    if (FieldOf(o.get())) inputs.push_back(o.get());
+  return inputs;
+}
+
+// The shown Input whose field has the focus, as the page's own key routing finds it.
+CPageObject* FocusedInput(CPage* page) {
+  for (CPageObject* o : InputsOf(page))
+    if (!o->m_bHidden && FieldOf(o)->IsFocused()) return o;
+  return nullptr;
+}
+
+// The virtual key of Delete is the character code of ".", which is how the key reaches here.
+constexpr UINT kBackspace = 8, kDelete = 0x2E;
+
+}  // namespace
+
+BYTE CPlayerDlg::OnInputChar(UINT ch, BOOL commit) {
+  m_wndBubble.Hide();
+  CPageObject* object = FocusedInput(m_pages.GetCurrentPage());
+  if (!object) return 0;
+  CEditFieldPart* field = FieldOf(object);
+  BYTE edit = 0;
+  if (commit) field->OnChar(m_inputHost, ch);
+  else field->OnKeyDown(&edit, m_inputHost, ch);
+  if (commit || ch == kBackspace || ch == kDelete) {
+    OnInputFieldChanged(object);
+    UpdateWindow();
+  }
+  return edit;
+}
+
+void CPlayerDlg::EndTextInput() {
+  for (CPageObject* o : InputsOf(m_pages.GetCurrentPage())) FieldOf(o)->KillFocus(m_inputHost);
+}
+
+BOOL CPlayerDlg::FocusNextInput() {
+  CPage* page = m_pages.GetCurrentPage();
+  std::vector<CPageObject*> inputs = InputsOf(page);
+  if (inputs.empty()) return FALSE;
+  size_t next = 0;
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    if (FieldOf(inputs[i])->IsFocused()) {
+      FieldOf(inputs[i])->KillFocus(m_inputHost);
+      next = (i + 1) % inputs.size();
+      break;
+    }
+  }
+  FieldOf(inputs[next])->SelectAll(m_inputHost);
+  // The clipboard keys then reach the field that has the focus.
+  m_pInputObject = page->m_pFocusInput = inputs[next];
+  SetFocus(m_wndInputFocus);
+  return TRUE;
+}

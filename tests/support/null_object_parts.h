@@ -1,0 +1,97 @@
+// Parts of special objects that do nothing, for tests to derive from and override what they watch.
+#pragma once
+#include <string>
+
+#include "document/object_parts.h"
+
+class NullGifDecoder : public CGifDecoderPart {
+ public:
+  BOOL LoadFromMemory(const BYTE*, size_t) override { return TRUE; }
+  int GetFrameCount() const override { return 0; }
+  BOOL GetFrameInfo(int, GifFrameInfo*) const override { return FALSE; }
+  void SetUseOwnKey(BOOL) override {}
+  void DrawFrame(CDC&, int, int, int, BOOL, COLORREF) override {}
+};
+
+class NullTextScroller : public CTextScrollerPart {
+ public:
+  void SetText(const std::string&) override {}
+  void SetAlign(int) override {}
+  void SetOrigin(int, int) override {}
+  void SetWidth(int) override {}
+  void SetHeight(int) override {}
+  void Draw(CDC&, int) override {}
+  void PageUp() override {}
+  void PageDown() override {}
+  int LineAt(int) override { return 0; }
+};
+
+class NullEditField : public CEditFieldPart {
+ public:
+  void SetText(const std::string&) override {}
+  std::string GetText() const override { return ""; }
+  void SetSettings(const EditFieldSettings&) override {}
+  void SetRect(const RECT&) override {}
+  RECT GetRect() const override { return {}; }
+  void SetOwner(CEditFieldHost*) override {}
+  void Draw(CDC&) override {}
+  void OnLButtonDown(CEditFieldHost&, int, int, BOOL) override {}
+  void OnMouseMove(CEditFieldHost&, int, int, UINT) override {}
+  BOOL OnChar(CEditFieldHost&, UINT) override { return FALSE; }
+  BOOL OnKeyDown(BYTE*, CEditFieldHost&, UINT) override { return FALSE; }
+  void DeleteRange(int, int) override {}
+  void SelectAll(CEditFieldHost&) override {}
+  void KillFocus(CEditFieldHost&) override {}
+  void ClipboardCommand(CEditFieldHost&, int) override {}
+  BOOL IsFocused() const override { return FALSE; }
+  void EndTracking() override {}
+};
+
+class NullEffect : public CEffectPart {
+ public:
+  void SetResolution(int, int) override {}
+  void SetColors(COLORREF, COLORREF) override {}
+  void SetColorMode(int) override {}
+  void SetSpeeds(const std::array<int, 9>&) override {}
+  void SetPicture(const BYTE*, int, int) override {}
+  void Init(int) override {}
+  void Step() override {}
+  void Draw(CDC&, int, int, int, int) override {}
+};
+
+class NullPlugin : public CPluginPart {
+ public:
+  BOOL Load(const std::string&, const std::string&) override { return FALSE; }
+  BOOL IsLoaded() const override { return FALSE; }
+  void Draw(CDC&, int, int, int, int) override {}
+  int GetCaptureMouse() const override { return 0; }
+  void MouseDown(int, int) override {}
+  void MouseUp(int, int) override {}
+  void RMouseDown(int, int) override {}
+  void RMouseUp(int, int) override {}
+  void MouseMove(int, int) override {}
+  void SetString(const std::string&) override {}
+  void SetIntString(const std::string&) override {}
+  void SetFile(const std::string&) override {}
+  void SetPath(const std::string&) override {}
+  void SetData(int) override {}
+  int GetData() override { return 0; }
+  std::string GetFile() override { return ""; }
+  std::string GetTargetName() override { return ""; }
+  void SetImage(BYTE*, int, int) override {}
+  void SetSecondImage(BYTE*, int, int) override {}
+  void SetMaskImage(BYTE*, int, int) override {}
+  void SetBounds(int, int, int, int, int, int) override {}
+  void SetFloat(float) override {}
+  void SetTargetRect(RECT*) override {}
+  void SetParentWindow(CWnd*) override {}
+  void CallExport(const std::string&) override {}
+};
+
+class NullVideo : public CVideoPart {
+ public:
+  void Close() override {}
+  int GetState() const override { return 4; }
+  BOOL HasMediaControl() const override { return FALSE; }
+  SIZE GetVideoSize() const override { return {}; }
+};
