@@ -41,6 +41,15 @@ BOOL CBubble::Create(CWnd* owner) {
     lf.lfClipPrecision = 2 | 0x10;                            // CLIP_STROKE_PRECIS | CLIP_LH_ANGLES
     lf.lfPitchAndFamily = 0x20;                               // FF_SWISS
     g_sharedFont->font.CreateFontIndirect(&lf);
+  }
+  m_bCreated = TRUE;
+  return TRUE;
+}
+
+int CBubble::GetLineHeight() const {
+  if (!g_sharedFont) return 0;
+  // Measured when first asked, so that making the window needs no font lookup.
+  if (g_sharedFont->lineHeight == 0) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(g_sharedFont->font);
@@ -48,11 +57,8 @@ BOOL CBubble::Create(CWnd* owner) {
     dc.GetTextMetrics(&tm);
     g_sharedFont->lineHeight = tm.tmHeight + tm.tmExternalLeading + 6 * kBorder;
   }
-  m_bCreated = TRUE;
-  return TRUE;
+  return g_sharedFont->lineHeight;
 }
-
-int CBubble::GetLineHeight() const { return g_sharedFont ? g_sharedFont->lineHeight : 0; }
 
 void CBubble::Hide() {
   if (!m_bShown) return;

@@ -1,6 +1,7 @@
 #include "player/main_window_script_host.h"
 
 #include "document/page_object_types.h"
+#include "objects/cpu_info.h"
 #include "platform/decimal.h"
 #include "platform/display_mode.h"
 #include "platform/key_state.h"
@@ -51,7 +52,7 @@ SIZE CMainWindowScriptHost::GetScreenSize() { return {GetSystemMetrics(SM_CXSCRE
 
 SIZE CMainWindowScriptHost::GetWorkAreaSize() { return GetScreenSize(); }
 
-bool CMainWindowScriptHost::IsMinimized() { return m_dlg.IsIconic(); }
+bool CMainWindowScriptHost::IsMinimized() { return m_dlg.IsProjectMinimized(); }
 
 int CMainWindowScriptHost::GetScreenColors() { return 32; }
 
@@ -68,9 +69,9 @@ void CMainWindowScriptHost::GetMemoryStatus(uint64_t& totalBytes, uint64_t& avai
   availableBytes = 0;
 }
 
-int CMainWindowScriptHost::GetProcessorMHz() { return 0; }
+int CMainWindowScriptHost::GetProcessorMHz() { return m_dlg.GetCpuInfo().GetMHz(); }
 
-std::string CMainWindowScriptHost::GetProcessorName() { return ""; }
+std::string CMainWindowScriptHost::GetProcessorName() { return m_dlg.GetCpuInfo().GetName(); }
 
 RECT CMainWindowScriptHost::GetObjectRect(const std::string& name) {
   const CPageObject* object = m_dlg.FindObjectByName(name);

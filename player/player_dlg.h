@@ -276,7 +276,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // The window at (x, y) now, or at (0, 0) once the modal loop runs.
   void MoveWindowTo(int x, int y);
   void ApplyPendingWindowPos();
-  // An object of that name shows the text, its rectangle repainted.
+  // An object of that name shows the text; its rectangle is repainted, and so is its new one when
+  // the text gives it another.
   void ShowTextInObject(const std::string& objectName, const std::string& text);
   // Publishes the song list's variables after a change.
   void PublishSongList();

@@ -57,6 +57,7 @@ void CPlayerDlg::ShowTextInObject(const std::string& objectName, const std::stri
   if (!object) return;
   object->m_strContent = text;
   InvalidateRect(&object->m_rect, TRUE);
+  if (object->RecalcTextBounds()) InvalidateRect(&object->m_rect, TRUE);
 }
 
 void CPlayerDlg::TestLastFilePath(const std::string& text, const std::string& variable) {

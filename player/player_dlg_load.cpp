@@ -85,6 +85,7 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
     KillTimer(4);
     for (uintptr_t id = 1001; id <= 2000; ++id) KillTimer(id);
   }
+  RemoveInstalledFonts();
   m_pages.RemoveAllPages();
   CArchive ar(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)), path);
   Serialize(ar);

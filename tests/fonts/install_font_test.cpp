@@ -3,6 +3,7 @@
 // written to the user's font folders.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "document/page_object.h"
+#include "document/page_object_types.h"
 #include "platform/drawing/dc.h"
 #include "platform/font_resources.h"
 #include "player/player_dlg.h"
+#include "support/document_writer.h"
 #include "support/message_log.h"
 #include "support/standalone_copy.h"
 #include "support/toolkit_environment.h"
@@ -66,6 +70,28 @@ std::vector<COLORREF> Drawn(const CFont& font) {
   return pixels;
 }
 
+// The pixels of a Text object in a face, drawn as the page draws it.
+std::vector<COLORREF> DrawnTextObject(const char* face) {
+  CPageObject text;
+  text.m_nType = OBJ_TEXT;
+  text.m_strContent = "Regal";
+  text.m_rect = RECT{2, 2, 200, 60};
+  text.m_clrColor1 = RGB(0, 0, 0);
+  text.m_logFont.lfHeight = -40;
+  std::snprintf(text.m_logFont.lfFaceName, sizeof text.m_logFont.lfFaceName, "%s", face);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&dc, 200, 60);
+  dc.SelectObject(bitmap);
+  dc.FillSolidRect(RECT{0, 0, 200, 60}, RGB(255, 255, 255));
+  text.DrawPlainText(&dc);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) pixels.push_back(dc.GetPixel(x, y));
+  return pixels;
+}
+
 // What the user's own font folders hold, to see that nothing is added there.
 std::vector<std::string> UserFontFiles() {
   std::vector<std::string> files;
@@ -91,6 +117,9 @@ TEST(InstallFont, TheFaceDrawsOnlyOnceItsFileIsInstalled) {
   const std::vector<COLORREF> fallback = Drawn(FontOf("Liberation Sans"));
   const CFont serif = FontOf("DejaVu Serif");
   EXPECT_EQ(Drawn(serif), fallback);
+  const std::vector<COLORREF> fallbackObject = DrawnTextObject("Liberation Sans");
+  ASSERT_NE(std::count(fallbackObject.begin(), fallbackObject.end(), RGB(0, 0, 0)), 0);
+  EXPECT_EQ(DrawnTextObject("DejaVu Serif"), fallbackObject);
 
   CPlayerDlg dlg;
   ASSERT_TRUE(dlg.InstallFont(copy));
@@ -98,6 +127,7 @@ TEST(InstallFont, TheFaceDrawsOnlyOnceItsFileIsInstalled) {
   EXPECT_NE(Drawn(serif), fallback);
   EXPECT_EQ(Drawn(FontOf("DejaVu Serif")), Drawn(serif));
   EXPECT_EQ(Drawn(FontOf("Liberation Sans")), fallback);
+  EXPECT_NE(DrawnTextObject("DejaVu Serif"), fallbackObject);
   ASSERT_TRUE(dlg.InstallFont(copy));
   EXPECT_EQ(dlg.m_astrInstalledFonts, (std::vector<std::string>{copy, copy}));
 
@@ -107,6 +137,20 @@ TEST(InstallFont, TheFaceDrawsOnlyOnceItsFileIsInstalled) {
   EXPECT_FALSE(RemoveFontResource(copy));
   EXPECT_TRUE(log.Messages().empty());
   EXPECT_EQ(UserFontFiles(), userFonts);
+}
+
+TEST(InstallFont, AnotherDocumentRemovesTheFonts) {
+  if (!fs::exists(kSerifFile)) GTEST_SKIP() << kSerifFile << " is not installed";
+  CTestFolder folder;
+  CMessageLogCapture log;
+  const std::string copy = folder.File("serif.ttf");
+  fs::copy_file(kSerifFile, copy);
+  WriteTestFile(folder.File("next.zld"), WritePlainDocument(TestDocument::Simple("Next", 100, 100, RGB(1, 2, 3))));
+  CPlayerDlg dlg;
+  ASSERT_TRUE(dlg.InstallFont(copy));
+  ASSERT_TRUE(dlg.OpenDocument(folder.File("next.zld")));
+  EXPECT_FALSE(RemoveFontResource(copy));  // already taken back
+  EXPECT_EQ(dlg.m_astrInstalledFonts, std::vector<std::string>{copy});
 }
 
 TEST(InstallFont, AFileThatIsNoFontIsReported) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "objects/cpu_info.h"
+#include "player/main_window_script_host.h"
+#include "player/player_dlg.h"
 
 namespace {
 
@@ -132,6 +134,18 @@ TEST(CpuInfo, ThisMachinesProcessor) {
   CCpuInfo info;
   EXPECT_EQ(Trimmed(info.GetName()), model);
   EXPECT_GT(info.GetMHz(), 0);
+
+  // What scripts read of the main window.
+  CPlayerDlg dlg;
+  CMainWindowScriptHost host(dlg);
+  dlg.m_evaluator.SetOwner(&host);
+  dlg.m_evaluator.Evaluate("s$=proctype()");
+  std::string name;
+  dlg.m_evaluator.GetStringVariable("s$", name);
+  EXPECT_EQ(Trimmed(name), model);
+  EXPECT_GT(dlg.m_evaluator.Evaluate("procfreq()"), 0);
+  EXPECT_EQ(dlg.m_evaluator.Evaluate("isminimized()"), 0);
+  dlg.m_evaluator.SetOwner(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/message_loop.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
 #include "support/message_log.h"
@@ -133,6 +134,28 @@ TEST_F(FolderScan, PublishesAfterEachFileAndEndsALinkLoop) {
   m_dlg.m_songList.clear();
   m_dlg.AddFolderToSongList(Root() + "/missing", "");
   EXPECT_TRUE(m_dlg.m_songList.empty());
+}
+
+// Closes the main window when its message arrives, as a click on the close box could while the
+// scan handles messages.
+class Closer : public CWnd {
+ public:
+  explicit Closer(CWnd& target) : m_target(target) {}
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_APP) m_target.DestroyWindow();
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  CWnd& m_target;
+};
+
+TEST_F(FolderScan, EndsWhenTheWindowClosesMeanwhile) {
+  ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 100, 100}));
+  Closer closer(m_dlg);
+  ASSERT_TRUE(closer.Create(nullptr, RECT{0, 0, 10, 10}));
+  closer.PostMessage(WM_APP);
+  EXPECT_EQ(Scan(""), std::vector<std::string>{".mp3"});
 }
 
 TEST_F(SongList, ReadTextFileReadsUpToTheFirstZeroByte) {
