@@ -20,12 +20,12 @@ int CDcTextPrintTarget::AveCharWidth() {
 
 int CDcTextPrintTarget::TabExtent() { return int(m_dc.GetTabbedTextExtent("\t", 0, nullptr) & 0xFFFF); }
 
-int CDcTextPrintTarget::TabbedWidth(const std::string& text, int tab) {
-  return int(m_dc.GetTabbedTextExtent(text, 1, &tab) & 0xFFFF);
+int CDcTextPrintTarget::TabbedWidth(std::string_view text, int tab) {
+  return int(m_dc.GetTabbedTextExtent(std::string(text), 1, &tab) & 0xFFFF);
 }
 
-void CDcTextPrintTarget::DrawTabbed(int x, int y, const std::string& text, int tab) {
-  m_dc.TabbedTextOut(x, y, text, 1, &tab, x);
+void CDcTextPrintTarget::DrawTabbed(int x, int y, std::string_view text, int tab) {
+  m_dc.TabbedTextOut(x, y, std::string(text), 1, &tab, x);
 }
 
 void CDcTextPrintTarget::DrawPageNumber(int x, int y, const std::string& number) {

@@ -14,8 +14,8 @@ class CDcTextPrintTarget : public CTextPrintTarget {
   int LineHeight() override;
   int AveCharWidth() override;
   int TabExtent() override;
-  int TabbedWidth(const std::string& text, int tab) override;
-  void DrawTabbed(int x, int y, const std::string& text, int tab) override;
+  int TabbedWidth(std::string_view text, int tab) override;
+  void DrawTabbed(int x, int y, std::string_view text, int tab) override;
   BOOL IsVisible(const RECT& rect) override { return m_dc.RectVisible(rect); }
   void DrawPageNumber(int x, int y, const std::string& number) override;
   BOOL StartPage() override { return m_dc.StartPage() > 0; }

@@ -152,6 +152,9 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // The edit menu ("&Copy", "&Cut", "&Paste") at a point of the client area for m_pInputObject's
   // field; Copy and Cut are greyed without a selection and in password fields.
   void TrackInputMenu(POINT client);
+  // A right press at a point of the client area on an Input of the page: inside its field, the
+  // caret goes there, the field takes the page's input focus and the edit menu is tracked (TRUE).
+  BOOL OnInputFieldRightPress(CPage& page, CPageObject& object, POINT point);
   // A double click on an Input selects its whole text and gives the keyboard to the focus window.
   void OnInputFieldDoubleClick(CPageObject& object);
   BOOL FocusNextInput();

@@ -70,6 +70,20 @@ void CPlayerDlg::TrackInputMenu(POINT client) {
   if (CEditFieldPart* still = LiveInputField()) still->ClipboardCommand(m_inputHost, int(command));
 }
 
+BOOL CPlayerDlg::OnInputFieldRightPress(CPage& page, CPageObject& object, POINT point) {
+  CEditFieldPart* field = FieldOf(&object);
+  if (!field) return FALSE;
+  const RECT r = field->GetRect();
+  if (point.x < r.left || point.x >= r.right || point.y < r.top || point.y >= r.bottom) return FALSE;
+  m_pInputObject = &object;
+  field->OnLButtonDown(m_inputHost, point.x, point.y, TRUE);  // a selection stays for the menu
+  UpdateWindow();
+  page.m_pFocusInput = &object;
+  TrackInputMenu(point);
+  if (CEditFieldPart* still = LiveInputField()) still->EndTracking();  // the press was no drag
+  return TRUE;
+}
+
 void CPlayerDlg::OnInputFieldDoubleClick(CPageObject& object) {
   CEditFieldPart* field = FieldOf(&object);
   if (!field) return;

@@ -1,6 +1,7 @@
 // The printer as the text printer lays out and draws on it: the print job's DC, or a fake.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/win_types.h"
 
@@ -16,8 +17,8 @@ class CTextPrintTarget {
   // The extent of a single tab without tab stops.
   virtual int TabExtent() = 0;
   // Width of a text with tab stops every tab units, and the text drawn so at (x, y).
-  virtual int TabbedWidth(const std::string& text, int tab) = 0;
-  virtual void DrawTabbed(int x, int y, const std::string& text, int tab) = 0;
+  virtual int TabbedWidth(std::string_view text, int tab) = 0;
+  virtual void DrawTabbed(int x, int y, std::string_view text, int tab) = 0;
   virtual BOOL IsVisible(const RECT& rect) = 0;
   // In the printer's own font.
   virtual void DrawPageNumber(int x, int y, const std::string& number) = 0;

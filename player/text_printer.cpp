@@ -48,10 +48,11 @@ unsigned CTextPrinter::LayoutLines(CTextPrintTarget& target, unsigned start, con
     while (i < paragraphEnd && y + lineHeight <= rect.bottom) {
       // The longest beginning that fits: a guess from the average width, then one character at a
       // time. At least one character goes on every line, however narrow the page.
-      size_t rest = paragraphEnd - i;
-      size_t n = std::clamp<size_t>(size_t(std::max(width, 0) / average), 1, rest);
-      while (n < rest && target.TabbedWidth(text.substr(i, n + 1), tab) <= width) ++n;
-      while (n > 1 && target.TabbedWidth(text.substr(i, n), tab) > width) --n;
+      const std::string_view line = std::string_view(text).substr(i, paragraphEnd - i);
+      size_t n = std::clamp<size_t>(size_t(std::max(width, 0) / average), 1, line.size());
+      bool grew = false;
+      while (n < line.size() && target.TabbedWidth(line.substr(0, n + 1), tab) <= width) ++n, grew = true;
+      while (!grew && n > 1 && target.TabbedWidth(line.substr(0, n), tab) > width) --n;
       size_t cut = i + n;
       if (cut < paragraphEnd) {
         for (size_t j = cut; j > i; --j) {
@@ -61,8 +62,8 @@ unsigned CTextPrinter::LayoutLines(CTextPrintTarget& target, unsigned start, con
           }
         }
       }
-      RECT line{rect.left, y, rect.right, y + lineHeight};
-      if (draw && target.IsVisible(line)) target.DrawTabbed(rect.left, y, text.substr(i, cut - i), tab);
+      RECT band{rect.left, y, rect.right, y + lineHeight};
+      if (draw && target.IsVisible(band)) target.DrawTabbed(rect.left, y, std::string_view(text).substr(i, cut - i), tab);
       y += lineHeight;
       i = cut;
       while (i < paragraphEnd && IsBlank(text[i])) ++i;

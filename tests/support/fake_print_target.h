@@ -3,6 +3,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "player/text_print_target.h"
@@ -22,13 +23,13 @@ class FakePrinter : public CTextPrintTarget {
   int LineHeight() override { return m_lineHeight; }
   int AveCharWidth() override { return 10; }
   int TabExtent() override { return 80; }
-  int TabbedWidth(const std::string& text, int tab) override {
+  int TabbedWidth(std::string_view text, int tab) override {
     int x = 0;
     for (char c : text) x = c == '\t' ? (x / tab + 1) * tab : x + 10;
     ++measures;
     return x;
   }
-  void DrawTabbed(int x, int y, const std::string& text, int) override { lines.push_back({pages, x, y, text}); }
+  void DrawTabbed(int x, int y, std::string_view text, int) override { lines.push_back({pages, x, y, std::string(text)}); }
   BOOL IsVisible(const RECT&) override { return TRUE; }
   void DrawPageNumber(int x, int y, const std::string& number) override { numbers.push_back({pages, x, y, number}); }
   BOOL StartPage() override {
