@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "document/object_windows.h"
 #include "platform/win_types.h"
 
 class CArchive;
@@ -22,26 +23,6 @@ class CWnd;
 class CObjectPart {
  public:
   virtual ~CObjectPart() = default;
-};
-
-// The window of a hosted program: the object's destructor closes the program before deleting it.
-class CHostedProgramPart : public CObjectPart {
- public:
-  virtual void CloseApp() = 0;   // the polite close
-  virtual void Terminate() = 0;  // ends the program
-};
-
-// The video window: closed, then deleted.
-class CVideoPart : public CObjectPart {
- public:
-  virtual void Close() = 0;
-  // 4 nothing opened yet, 5 opened and cued on the first frame, 6 being closed; other states play,
-  // pause, stop or stand at the end, with the window covering the object.
-  virtual int GetState() const = 0;
-  // The media control of an opened video exists.
-  virtual BOOL HasMediaControl() const = 0;
-  // The video's own size.
-  virtual SIZE GetVideoSize() const = 0;
 };
 
 // One image of an animated GIF, relative to the GIF's logical screen.

@@ -5,6 +5,7 @@
 #include "document/jpeg_picture.h"
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
+#include "platform/application.h"
 #include "platform/archive.h"
 #include "script/script_text.h"
 
@@ -15,7 +16,11 @@ constexpr uint32_t kZlibSizeTag = 4000000000u;
 
 }  // namespace
 
-CPage::CPage() = default;
+CPage::CPage() {
+  const std::string exe = GetModuleFileName();
+  const size_t slash = exe.find_last_of("/\\");
+  m_strProgramDir = slash == std::string::npos ? "" : exe.substr(0, slash);
+}
 CPage::~CPage() = default;
 
 void CPage::FreeBackground() {
@@ -127,4 +132,10 @@ CPageObject* CPage::FindObject(const std::string& name, bool ignoreCase) const {
   for (const auto& object : m_objects)
     if ((ignoreCase ? AsciiLower(object->m_strName) : object->m_strName) == wanted) return object.get();
   return nullptr;
+}
+
+int CPage::FindPosition(const CPageObject* object) const {
+  for (size_t i = 0; i < m_objects.size(); ++i)
+    if (m_objects[i].get() == object) return static_cast<int>(i);
+  return -1;
 }

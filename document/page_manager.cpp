@@ -17,7 +17,7 @@ CPageManager::CPageManager(std::string embeddedFolder)
       m_pMasterLayer(NamedPage("Master Layer 000")),
       m_embeddedSounds(std::move(embeddedFolder)) {}
 
-CPageManager::~CPageManager() = default;
+CPageManager::~CPageManager() { m_pPanorama.reset(); }
 
 void CPageManager::RemoveAllPages() {
   m_pPages.clear();

@@ -13,6 +13,7 @@
 
 class CArchive;
 class CDC;
+class CPageDisplayHost;
 class CPageInputHost;
 class CPlayerDlg;
 
@@ -49,6 +50,10 @@ class CPageManager {
     CPage* firstPage = nullptr;
   };
   BackgroundChoice PrepareDraw();
+  // Prepares the current page for showing (page_manager_activation.cpp): the masters' windows on
+  // the first call, a new panorama window, the page's activation, then its page variables. main
+  // may be null.
+  void ActivateCurrentPage(CPageDisplayHost* main);
   // Composes the current page (page_draw.cpp): its background unless noBackground, then the
   // objects of the master page, the page and the master layer. pClipDC may be null.
   void Draw(CDC* pDC, CDC* pClipDC, BOOL noBackground);
@@ -60,6 +65,7 @@ class CPageManager {
   CPageObject* HoverTest(CPageInputHost* main, UINT keys, POINT point, BOOL runHoverScripts);
   void ResetAll();
 
+  std::unique_ptr<CPanoramaPart> m_pPanorama;
   int m_nPageCount = 2;
   std::string m_strImagesFolder = "Images";
   std::vector<uint8_t> m_pShapeMask;

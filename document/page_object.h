@@ -17,6 +17,7 @@ class CArchive;
 class CPageInputHost;
 class CWnd;
 class CDC;
+class CPageDisplayHost;
 class CRgn;
 
 // The fewest bytes an object record takes (a linked object of version 1 with empty strings), so
@@ -175,11 +176,43 @@ class CPageObject {
   // The polygon, white on black, cuts the mask (or becomes it when the mask is empty).
   static void MakePolygonMask(CPicture& mask, int width, int height, const std::vector<POINT>& points);
 
+  // Display on the shown page (page_object_display.cpp): the hover state, the rectangle with the
+  // scroll-bar windows, the fade and Paragraph timer steps (0 nothing, 1 fade stepped, 2 fade
+  // ended), whether a rectangle meets a DC's clip box, and a GIF frame's delay in hundredths of a
+  // second (at least 1; 0 without decoder or frame).
+  void SetState(int state);
+  RECT GetFullRect() const;
+  int OnTimer(CPageDisplayHost* main, uintptr_t id);
+  BOOL IsVisibleIn(CDC& dc, int x, int y, int width, int height) const;
+  int GetGifFrameDelay(int frame) const;
+
+  // The windows of hosted programs, browsers, Flash movies and list views
+  // (page_object_windows.cpp): with show set the window shows or hides with the object, and is
+  // made on its first show; with show clear it is released. main may be null.
+  void ShowAppWindow(CPageDisplayHost* main, BOOL show);
+  void ShowBrowser(CPageDisplayHost* main, BOOL show);
+  void ShowFlash(CPageDisplayHost* main, BOOL show);
+  void ShowListView(CPageDisplayHost* main, BOOL show);
+
+  // Video commands 0 to 17 (page_object_video.cpp); TRUE when the command reached a video window.
+  // The first command with a main window makes the window. arg carries what the command takes
+  // and gives back.
+  struct VideoArgument {
+    std::string text;    // 0 the file to load, 10 "width,height"
+    int value = 0;       // 5, 6 the seek target; 12 to 16 the flag
+    double number = 0;   // 7, 8 the rate or its change; 9 the current rate
+    int width = 0;       // 11 the size
+    int height = 0;
+  };
+  BOOL VideoCommand(int command, CPageDisplayHost* main, VideoArgument* arg = nullptr);
+  // information set: the video's name and length, else its position; FALSE without a window.
+  BOOL GetVideoTime(VideoTimeInfo& info, BOOL information);
+
   // Special windows and renderers, made on first show by their modules.
   std::unique_ptr<CHostedProgramPart> m_pAppHost;
-  std::unique_ptr<CObjectPart> m_pBrowser;
-  std::unique_ptr<CObjectPart> m_pFlash;
-  std::unique_ptr<CObjectPart> m_pListView;
+  std::unique_ptr<CBrowserPart> m_pBrowser;
+  std::unique_ptr<CFlashPart> m_pFlash;
+  std::unique_ptr<CListViewPart> m_pListView;
   std::unique_ptr<CVideoPart> m_pVideo;
   std::string m_strTip;
   BOOL m_bTip = 0;

@@ -1,5 +1,6 @@
 #include "platform/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -60,6 +61,11 @@ int DoubleToInt(double value) {
   double t = std::trunc(value);
   if (t < -2147483648.0 || t > 2147483647.0) return INT_MIN;
   return static_cast<int>(t);
+}
+
+int SumClamped(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
 int ReadInt(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include "platform/key_state.h"
 #include "platform/message_queue.h"
 #include "platform/window_qt.h"
 
@@ -20,6 +21,19 @@ intptr_t CDialog::DoModal() {
   m_running = false;
   DestroyWindow();
   return m_ended ? m_result : -1;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg->message != WM_KEYDOWN) return FALSE;
+  if (msg->wParam == VK_ESCAPE) {
+    OnCancel();
+    return TRUE;
+  }
+  if (msg->wParam == VK_RETURN) {
+    OnOK();
+    return TRUE;
+  }
+  return FALSE;
 }
 
 void CDialog::EndDialog(int result) {

@@ -17,6 +17,8 @@ class CDialog : public CWnd {
   virtual BOOL OnInitDialog() { return TRUE; }
   virtual void OnOK() { EndDialog(1); }      // IDOK
   virtual void OnCancel() { EndDialog(2); }  // IDCANCEL
+  // The dialog manager's keys: Escape cancels, Enter is OK.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
   void OnClose() override { OnCancel(); }

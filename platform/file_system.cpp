@@ -144,6 +144,22 @@ FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::ve
   return status;
 }
 
+bool ReadRegularFileStart(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  int fd = OpenForReading(path);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    out.resize(std::min<uint64_t>(maxBytes, static_cast<uint64_t>(st.st_size)));
+    long long done = ReadFully(fd, out.data(), out.size());
+    ok = done >= 0;
+    out.resize(ok ? static_cast<size_t>(done) : 0);
+  }
+  ::close(fd);
+  return ok;
+}
+
 bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size) {
   std::string native = ResolvePath(path);
   // Non-blocking, so that a FIFO at the name cannot hang the player; only a regular file is written.

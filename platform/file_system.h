@@ -29,6 +29,10 @@ enum class FileReadStatus { kRead, kCannotOpen, kTooLarge, kShort };
 // the bytes only for kRead.
 FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::vector<uint8_t>& out);
 
+// The first bytes of a regular file, at most maxBytes, opened without blocking as above; false when
+// it is not a regular file or cannot be read.
+bool ReadRegularFileStart(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out);
+
 // Creates or replaces a regular file with exactly these bytes. A symbolic link at the name is not
 // followed (the write fails instead). A file that cannot be written whole is removed again.
 bool WriteFileBytes(std::string_view path, const uint8_t* data, size_t size);

@@ -5,15 +5,10 @@
 // (a character outside the code page as 256). Losing the focus sends WM_KILLFOCUS. The layer
 // records the keys held (key_state.h) as they come.
 #pragma once
-#include "platform/win_types.h"
-
-class CWnd;
+#include "platform/window.h"
 
 constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
-constexpr UINT WM_KEYDOWN = 0x0100;
-constexpr UINT WM_KEYUP = 0x0101;
-constexpr UINT WM_CHAR = 0x0102;
 
 void MakeKeyboardFocusWindow(CWnd& wnd);
 // Gives the window the keyboard focus, activating its top-level window.

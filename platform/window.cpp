@@ -20,6 +20,8 @@ namespace {
 
 constexpr QRgb kDialogColour = qRgb(240, 240, 240);
 
+CWnd* g_pCapture = nullptr;  // the window that holds the mouse capture
+
 QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 }  // namespace
@@ -30,6 +32,8 @@ class CWndWidget : public QWidget {
   CWndWidget(CWndImpl* impl, QWidget* parent) : QWidget(parent), m_impl(impl) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Moves without a button reach the window too.
+    setMouseTracking(true);
   }
   // A child goes with its parent's widget: its window no longer exists.
   ~CWndWidget() override;
@@ -42,7 +46,6 @@ class CWndWidget : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   CWndImpl* m_impl;
@@ -112,7 +115,8 @@ CWndWidget::~CWndWidget() {
 bool CWndWidget::event(QEvent* e) {
   if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);  // deletes this
   ++m_eventDepth;
-  bool handled = QWidget::event(e);
+  bool handled = m_impl && DeliverInputEvent(*m_impl->m_owner, e);
+  if (!handled) handled = QWidget::event(e);
   --m_eventDepth;
   return handled;
 }
@@ -140,14 +144,6 @@ void CWndWidget::resizeEvent(QResizeEvent* e) {
   m_impl->m_owner->WindowProc(WM_SIZE, type, MAKELPARAM(e->size().width(), e->size().height()));
 }
 
-void CWndWidget::mousePressEvent(QMouseEvent* e) {
-  // A press belongs to the window it is in, as on Windows: it does not go on to the parent.
-  e->accept();
-  if (!m_impl || e->button() != Qt::LeftButton) return;
-  const QPoint p = e->position().toPoint();
-  m_impl->m_owner->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x(), p.y()));
-}
-
 POINT GetCursorPos() {
   const QPoint p = QCursor::pos();
   return POINT{p.x(), p.y()};
@@ -161,6 +157,7 @@ const CWnd CWnd::wndNoTopMost;
 CWnd::CWnd() : m_impl(std::make_unique<CWndImpl>(this)) {}
 
 CWnd::~CWnd() {
+  if (g_pCapture == this) g_pCapture = nullptr;
   // Too late for the virtual handlers of a derived class; the window just goes.
   if (m_impl->m_widget) {
     ForgetWindow(this);
@@ -190,6 +187,7 @@ void CWnd::MakeFixedSize() {
 
 void CWnd::DestroyWindow() {
   if (!IsWindow()) return;
+  if (g_pCapture == this) g_pCapture = nullptr;
   WindowProc(WM_DESTROY, 0, 0);
   ForgetWindow(this);
   m_impl->DestroyWidget();
@@ -216,8 +214,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM) {
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_CLOSE) DestroyWindow();
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE) ShowWindow(SW_MINIMIZE);
   // Text is drawn anew in the faces of the changed font set.
   if (message == WM_FONTCHANGE) Invalidate();
   return 0;
@@ -377,3 +376,29 @@ void ShowPaintBuffer(CWnd& wnd, const QRect& rect) {
 }
 
 QWidget* WindowWidget(CWnd& wnd) { return wnd.m_impl->m_widget; }
+
+void CWnd::DispatchInput(UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG msg{this, message, wParam, lParam};
+  if (!PreTranslateMessage(&msg) && IsWindow()) WindowProc(message, wParam, lParam);
+}
+
+void CWnd::SetCapture() {
+  if (!IsWindow()) return;
+  if (g_pCapture && g_pCapture != this && g_pCapture->IsWindow()) g_pCapture->m_impl->m_widget->releaseMouse();
+  m_impl->m_widget->grabMouse();
+  g_pCapture = this;
+}
+
+void CWnd::ReleaseCapture() {
+  if (g_pCapture && g_pCapture->IsWindow()) g_pCapture->m_impl->m_widget->releaseMouse();
+  g_pCapture = nullptr;
+}
+
+CWnd* CWnd::GetCapture() { return g_pCapture && g_pCapture->IsWindow() ? g_pCapture : nullptr; }
+
+void CWnd::SetForegroundWindow() {
+  if (!IsWindow()) return;
+  QWidget* w = m_impl->m_widget->window();
+  w->raise();
+  w->activateWindow();
+}

@@ -38,6 +38,32 @@ constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;
 constexpr UINT SIZE_MAXIMIZED = 2;
 
+// Input messages (window_input.cpp): mouse positions in client coordinates in lParam, the MK_
+// flags of the buttons and of Shift and Ctrl in wParam; keys as Windows virtual-key codes in
+// wParam, WM_CHAR with the Windows-1252 character after the key-down that typed it.
+constexpr UINT WM_SETCURSOR = 0x0020;
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
+constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_SYSCOMMAND = 0x0112;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+
+constexpr WPARAM SC_MINIMIZE = 0xF020;
+
+// A message as the main loop and the nested pumps hand it to PreTranslateMessage.
+struct MSG {
+  class CWnd* hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
 // The mouse pointer in screen coordinates.
 POINT GetCursorPos();
 
@@ -73,6 +99,17 @@ class CWnd {
   CWnd* GetParent() const { return m_parent; }
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // Every input message of this window passes here first; TRUE keeps it from WindowProc.
+  virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
+  // Offers the message to PreTranslateMessage, then to WindowProc.
+  void DispatchInput(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // The mouse capture is a pointer grab: the window gets every mouse message until released.
+  void SetCapture();
+  static void ReleaseCapture();
+  static CWnd* GetCapture();
+  // Raised and asked to be activated, as far as the window manager lets a program.
+  void SetForegroundWindow();
   // What happens to a message nobody handles.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 

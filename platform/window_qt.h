@@ -1,6 +1,7 @@
 // Inside platform/ only: the toolkit side of a CWnd, for the drawing layer and for child windows.
 #pragma once
 #include <QDialog>
+#include <QEvent>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -20,6 +21,10 @@ QWidget* WindowWidget(CWnd& wnd);
 // From the first top-level window on: a window that another client of the X server destroys is
 // destroyed here too (WM_DESTROY), instead of living on without anything on the screen.
 void WatchForWindowsDestroyedOutside();
+
+// Turns a toolkit input event of the window's widget into the window's message (window_input.cpp);
+// true when it was one.
+bool DeliverInputEvent(CWnd& wnd, QEvent* e);
 
 // Runs a toolkit dialog modally in the layer's loop (timers, posted messages and paint go on; a
 // quit message ends it): it blocks its parent window, or every window when it has none. Its

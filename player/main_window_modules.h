@@ -3,12 +3,15 @@
 // CPlayerDlg::SetModules; until then the window shows the page colour (and background picture)
 // and runs no script.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/win_types.h"
 
 class CDC;
+class CWnd;
 class CPage;
+class CPageDisplayHost;
 class CPageObject;
 class CScript;
 class CScriptHost;
@@ -32,8 +35,25 @@ class CMainWindowModules {
   // its videos stop.
   virtual void ClosePage(CPage& page) = 0;
   virtual void ShowObject(CPage& page, CPageObject& object) = 0;
+  // The window as its pages see it, for the operations of pages and objects that need it.
+  virtual CPageDisplayHost* PageDisplay() = 0;
   // A page transition owns the window's pixels while it runs.
   virtual bool IsTransitionRunning() = 0;
+
+  // Page input: the object under a press (master layer, page, master page) and under the pointer;
+  // a page's answer to a release (the object, its action code and text); a page's key object for
+  // a key name, its code, the first two modifiers held and the any-key value.
+  virtual CPageObject* HitTest(POINT point) = 0;
+  virtual CPageObject* HoverTest(UINT keys, POINT point) = 0;
+  virtual CPageObject* ReleaseOn(CPage& page, POINT point, int& code, std::string& text) = 0;
+  virtual CPageObject* FindKeyObject(CPage& page, const std::string& name, int key, int modifier1, int modifier2,
+                                     int anyKey) = 0;
+  // Page timers: a timer id the window does not finish goes to each of the three pages, which share
+  // the claimed flag; the current page's effect objects step, adding what changed to changed.
+  virtual void PageTimer(CPage& page, BOOL& claimed, uintptr_t id) = 0;
+  virtual BOOL StepEffects(CPage& page, RECT& changed) = 0;
+  // A picture's scroll bar was used: the page hands the code to the objects of that bar.
+  virtual void PageScroll(CPage& page, bool vertical, const CWnd* bar, int code) = 0;
 
   // System variables: the date and time variables, the command-line variables with the
   // "CBK_CMDLINE" object, and the path macros of a text.

@@ -3,8 +3,8 @@
 #include "document/page_object_types.h"
 #include "objects/cpu_info.h"
 #include "platform/decimal.h"
-#include "platform/display_mode.h"
 #include "platform/key_state.h"
+#include "platform/system_info.h"
 #include "platform/window.h"
 #include "player/app_message.h"
 #include "player/main_window_modules.h"
@@ -48,25 +48,24 @@ SIZE CMainWindowScriptHost::GetClientSize() {
   return {r.Width(), r.Height()};
 }
 
-SIZE CMainWindowScriptHost::GetScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+SIZE CMainWindowScriptHost::GetScreenSize() { return ::GetScreenSize(); }
 
-SIZE CMainWindowScriptHost::GetWorkAreaSize() { return GetScreenSize(); }
+SIZE CMainWindowScriptHost::GetWorkAreaSize() { return ::GetWorkAreaSize(); }
 
 bool CMainWindowScriptHost::IsMinimized() { return m_dlg.IsProjectMinimized(); }
 
-int CMainWindowScriptHost::GetScreenColors() { return 32; }
+int CMainWindowScriptHost::GetScreenColors() { return GetScreenBitsPerPixel(); }
 
-bool CMainWindowScriptHost::IsWindowsNT() { return true; }
+bool CMainWindowScriptHost::IsWindowsNT() { return kIsWindowsNtFamily; }
 
 void CMainWindowScriptHost::GetWindowsVersion(int& major, int& minor, int& build) {
-  major = 5;
-  minor = 1;
-  build = 2600;
+  major = kWindowsMajorVersion;
+  minor = kWindowsMinorVersion;
+  build = kWindowsBuildNumber;
 }
 
 void CMainWindowScriptHost::GetMemoryStatus(uint64_t& totalBytes, uint64_t& availableBytes) {
-  totalBytes = 0;
-  availableBytes = 0;
+  ::GetMemoryStatus(totalBytes, availableBytes);
 }
 
 int CMainWindowScriptHost::GetProcessorMHz() { return m_dlg.GetCpuInfo().GetMHz(); }

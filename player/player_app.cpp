@@ -10,6 +10,7 @@
 #include "platform/message_loop.h"
 #include "platform/private_folders.h"
 #include "platform/termination_signals.h"
+#include "player/path_macros.h"
 #include "player/player_dlg.h"
 #include "player/player_modules.h"
 #include "player/system_folders.h"
@@ -40,6 +41,7 @@ CPlayerApp::CPlayerApp() {
 BOOL CPlayerApp::InitInstance() {
   const std::string exePath = GetModuleFileName();
   m_strAppName = FileNamePart(exePath);
+  InvalidatePathMacros();
   SetRegistryKey("Brightquill");
   m_pszProfileName = "Qel Player 4.9.8";
 

@@ -93,6 +93,7 @@ void CPlayerDlg::OnCancel() {
 }
 
 LRESULT CPlayerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandleWindowMessage(message, wParam, lParam)) return 0;
   if (message == g_nActivateMsg) {
     OnActivateMessage(wParam, lParam);
     return 0;

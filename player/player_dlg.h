@@ -27,17 +27,25 @@ class CCpuInfo;
 class CBackdropWindow;
 class CDC;
 class CMainWindowModules;
+class CPageDisplayHost;
 class CTransitionWnd;
 class CViewImageDlg;
 
-// The private message that applies m_pPendingWindowPos.
+// The private messages: a link of the web browser object, a global atom to delete, the deferred
+// window placement.
+constexpr UINT WM_LINK_COMMAND = 0x8C5;
+constexpr UINT WM_DELETE_ATOM = 0x8C9;
 constexpr UINT WM_APPLY_WINDOW_POS = 0x914;
+// Opens m_strPendingDocument once no script runs.
+constexpr uintptr_t kPendingDocumentTimer = 999;
 
 // Set by a page switch, a stop of all scripts or a document switch: scripts that wait end.
 extern bool g_bWaitAborted;
 // What taking the instance lock of the document's GUID reported: ERROR_ALREADY_EXISTS when another
 // instance of the project runs.
 extern DWORD g_dwMutexError;
+// The command line of the latest hand-over, kept until its document has been opened.
+extern WORD g_atomPendingCmdLine;
 
 // The interpreter's state, the variable store and the pages are the members of CScriptWindow.
 class CPlayerDlg : public CDialog, public CScriptWindow {
@@ -122,7 +130,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts() override;
   // Every wait under way ends (g_bWaitAborted); page and document switches and StopAllScripts.
-  void AbortAllWaits();
+  void AbortAllWaits() override;
 
   // What scripts reach of the window (script/interpreter/script_window.h).
   CWnd& ScriptWnd() override { return *this; }
@@ -133,8 +141,32 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void GoToPage(UINT flags, int x, int y, int code, const std::string& name) override;
   BOOL StartPageScript(UINT delayMs) override;
   void RefreshPageState() override;
+  void ShowObject(CPage& page, CPageObject& object, BOOL hide) override;
+
+  // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
+  // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  void OnLButtonDown(UINT flags, POINT point) override;
+  void OnLButtonDblClk(UINT flags, POINT point);
+  void OnLButtonUp(UINT flags, POINT point);
+  void OnMouseMove(UINT flags, POINT point);
+  void HandleButtonDown(UINT flags, POINT point, CPageObject* object);
+  BOOL DispatchKey(int keyCode, int value);
+  // A "page:" or "script:" link left in CPlayerApp::m_strPendingLink.
+  void OnLinkCommand();
+  // Notifications of video and page objects: 2 hide, 3 next page, 5 to 8 the object's scripts.
+  void FireObjectEvent(int kind, CPageObject& object);
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
   CMainWindowModules* Modules() const { return m_pModules; }
+  // The window as its pages see it; null without modules.
+  CPageDisplayHost* PageDisplay();
+
+  // System variables (player_dlg_system_variables.cpp): the song list's, the video's name and
+  // length or position (blank shows 25 blanks for the texts), and the last error of a video.
+  void UpdateSongListVariables();
+  void UpdateVideoInfoVariables(CPageObject* video, BOOL blank);
+  void UpdateVideoTimeVariables(CPageObject* video, BOOL blank);
+  void ReportError(int code);
 
   // The page as the window shows it on the printer chosen, percent of the page's width wide: the
   // whole page when the rectangle is all zero, else that part of it (client coordinates).
@@ -252,6 +284,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   std::string m_strAppFileName;
 
  protected:
+  void OnTimer(uintptr_t id) override;
   void OnPaint() override;
   BOOL OnEraseBkgnd() override { return FALSE; }  // painting covers the whole client area
   void OnMove(int x, int y) override;
@@ -260,6 +293,19 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
  private:
   // bytesLeft: what the packed documents inside it may still take together.
   void ReadDocument(CArchive& ar, int depth, uint64_t bytesLeft);
+  // The messages of player_dlg_messages.cpp; false for the others.
+  bool HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The open-document action of a released object, and what follows every document switch.
+  void OpenDocumentOfObject(CPageObject& object, const std::string& parameter);
+  void ShowOpenedDocument();
+  // Timers 0, 4 and 1001 to 2000.
+  void KillScriptTimers();
+  // The steps of OnTimer; false when the id is finished and goes to no page.
+  bool StepGif(uintptr_t id);
+  bool RunTimerScript(uintptr_t id);
+  bool PerformPendingAction();
+  void OpenPendingDocument();
+  void HandTimerToPages(uintptr_t id);
   // The hand-over of a later start: its executable's file name and command line as atoms.
   void OnActivateMessage(WPARAM fileNameAtom, LPARAM commandLineAtom);
   // Size and caption of the window from the document.

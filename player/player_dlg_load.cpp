@@ -79,6 +79,8 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
     return FALSE;
   }
   AbortAllWaits();
+  // The objects of the document being replaced go.
+  m_pInputObject = nullptr;
   if (IsWindow()) {
     // The script timers and the pending action belong to the document being replaced.
     KillTimer(0);

@@ -7,6 +7,7 @@
 #include "player/main_window_modules.h"
 #include "player/main_window_script_host.h"
 #include "player/page_drawing.h"
+#include "player/page_display.h"
 #include "player/page_scripts.h"
 #include "script/interpreter/script_engine.h"
 
@@ -29,7 +30,17 @@ class CPlayerModules : public CMainWindowModules {
   BOOL StartPageScript(UINT delayMs) override;
   void ClosePage(CPage& page) override;
   void ShowObject(CPage& page, CPageObject& object) override;
+  CPageDisplayHost* PageDisplay() override;
   bool IsTransitionRunning() override;
+
+  CPageObject* HitTest(POINT point) override;
+  CPageObject* HoverTest(UINT keys, POINT point) override;
+  CPageObject* ReleaseOn(CPage& page, POINT point, int& code, std::string& text) override;
+  CPageObject* FindKeyObject(CPage& page, const std::string& name, int key, int modifier1, int modifier2,
+                             int anyKey) override;
+  void PageTimer(CPage& page, BOOL& claimed, uintptr_t id) override;
+  BOOL StepEffects(CPage& page, RECT& changed) override;
+  void PageScroll(CPage& page, bool vertical, const CWnd* bar, int code) override;
 
   void UpdateDateTimeVariables() override;
   void ApplyCommandLine() override;
@@ -43,4 +54,5 @@ class CPlayerModules : public CMainWindowModules {
   CScriptEngine m_engine;
   CMainWindowScriptHost m_scriptHost;
   CPageScripts m_pageScripts;
+  CPageDisplay m_pageDisplay;
 };

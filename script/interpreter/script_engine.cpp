@@ -139,8 +139,9 @@ void CScriptEngine::ExecuteCommand(CScriptRun& run, const CScriptLine& line) {
   const CommandBranch branch = FindCommandBranch(line.m_nOpcode);
   if (!branch) return;
   run.m_strArg1 = m_window.ResolveArgument(line.m_strArg1);
-  if (size_t at = run.m_strArg1.find("::", 1); at != std::string::npos)
-    run.m_pNamedPage = m_window.m_pages.FindPageByName(run.m_strArg1.substr(0, at));
+  // The page lookup takes the whole "page::object" name: a name without "::" gives the current page.
+  if (run.m_strArg1.find("::", 1) != std::string::npos)
+    run.m_pNamedPage = m_window.m_pages.FindPageByName(run.m_strArg1);
   const bool evaluateIndex = line.m_nOpcode != kMatrixSet && line.m_nOpcode != kMatrixGet;
   run.m_pObject = m_window.FindObjectByName(run.m_strArg1, evaluateIndex);
   branch(run);

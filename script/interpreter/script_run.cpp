@@ -1,6 +1,7 @@
 #include "script/interpreter/script_run.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/decimal.h"
 #include "platform/message_loop.h"
@@ -19,7 +20,11 @@ std::vector<std::string> CScriptRun::PictureArguments() const {
   return SplitByComma(3, text);
 }
 
-void CScriptRun::AddRepaint(const RECT& rect) {
+// Coordinates far outside any window are held at +-2^30, so that the union's width stays an int.
+void CScriptRun::AddRepaint(const RECT& area) {
+  static constexpr LONG kFar = 1 << 30;
+  auto held = [](LONG v) { return std::clamp(v, -kFar, kFar); };
+  const RECT rect{held(area.left), held(area.top), held(area.right), held(area.bottom)};
   if (rect.IsEmpty()) return;
   if (m_repaint.IsEmpty()) {
     m_repaint = rect;
@@ -31,11 +36,14 @@ void CScriptRun::AddRepaint(const RECT& rect) {
   m_repaint.bottom = std::max(m_repaint.bottom, rect.bottom);
 }
 
+// Saturating: a rectangle at the edge of the coordinate range stays there.
 void CScriptRun::GrowRepaint() {
-  m_repaint.left -= 1;
-  m_repaint.top -= 1;
-  m_repaint.right += 1;
-  m_repaint.bottom += 1;
+  auto less = [](LONG v) { return v == std::numeric_limits<LONG>::min() ? v : v - 1; };
+  auto more = [](LONG v) { return v == std::numeric_limits<LONG>::max() ? v : v + 1; };
+  m_repaint.left = less(m_repaint.left);
+  m_repaint.top = less(m_repaint.top);
+  m_repaint.right = more(m_repaint.right);
+  m_repaint.bottom = more(m_repaint.bottom);
 }
 
 void CScriptRun::End() {

@@ -56,10 +56,14 @@ class CScriptWindow {
   virtual void RefreshPageState() = 0;
   // Closes the player, as "Exit" does.
   virtual void OnOK() = 0;
+  // Shows or hides an object of a page; its start state stays.
+  virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.
   void AbortWaits() { ++m_nWaitAborts; }
+  // The same for every wait of the window, also those that are not the interpreter's.
+  virtual void AbortAllWaits() { AbortWaits(); }
   uint64_t m_nWaitAborts = 0;
 
   int m_nScriptDepth = 0;

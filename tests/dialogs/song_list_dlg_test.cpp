@@ -63,7 +63,6 @@ class SongListEditor : public testing::Test {
 
   CTestFolder m_folder;
   CSongListDlg m_editor{nullptr};
-  std::function<void(int)> m_load;  // one step of a test that goes on from inside the dialogs
 };
 
 TEST_F(SongListEditor, RemoveDropAndOk) {
@@ -109,25 +108,21 @@ TEST_F(SongListEditor, LoadsByTheFileTypeChosenAndSavesWithALineEndAfterEachEntr
                                             'o', '\r', '\n'}));
   const std::string saved = m_folder.File("saved.m3l");
   std::vector<QStringList> loads;
-  // Each file type in turn: M3L, M3U, all files (read as M3L); then the list is saved.
-  m_load = [&, list](int type) {
-    if (type > 3) {
-      WhenDialogShows<QFileDialog>([&](QFileDialog& d) { TypeAndAccept(d, QString::fromStdString(saved)); });
-      Click("Save");
-      Click("OK");
-      return;
-    }
-    WhenDialogShows<QFileDialog>([&, type](QFileDialog& d) {
-      d.selectNameFilter(d.nameFilters().value(type - 1));
-      TypeAndAccept(d, QString::fromStdString(list));
-      QTimer::singleShot(50, [&, type] {
-        loads.push_back(Shown());
-        m_load(type + 1);
+  // Each file type in turn: M3L, M3U, all files (read as M3L); then the list is saved. A click
+  // returns once its dialog has closed and the list is loaded, so each step follows the last.
+  Run({}, [&] {
+    for (int type = 1; type <= 3; ++type) {
+      WhenDialogShows<QFileDialog>([&, type](QFileDialog& d) {
+        d.selectNameFilter(d.nameFilters().value(type - 1));
+        TypeAndAccept(d, QString::fromStdString(list));
       });
-    });
-    Click("Load");
-  };
-  Run({}, [&] { m_load(1); });
+      Click("Load");
+      loads.push_back(Shown());
+    }
+    WhenDialogShows<QFileDialog>([&](QFileDialog& d) { TypeAndAccept(d, QString::fromStdString(saved)); });
+    Click("Save");
+    Click("OK");
+  });
   ASSERT_EQ(loads.size(), 3u);
   EXPECT_EQ(loads[0], (QStringList{"#EXTINF:1", "s", "o"}));
   EXPECT_EQ(loads[1], (QStringList{"s"}));

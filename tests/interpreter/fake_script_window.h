@@ -74,6 +74,7 @@ class FakeScriptWindow : public CWnd, public CScriptWindow, public CScriptMessag
   BOOL StartPageScript(UINT) override { return FALSE; }
   void RefreshPageState() override { m_bAbortScripts = 0; }
   void OnOK() override { calls.push_back("OnOK"); }
+  void ShowObject(CPage&, CPageObject& object, BOOL hide) override { object.m_bHidden = hide; }
 
   std::vector<std::string> messages;
   std::vector<std::string> calls;

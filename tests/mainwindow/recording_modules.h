@@ -31,7 +31,34 @@ class CRecordingModules : public CMainWindowModules {
   void ShowObject(CPage& page, CPageObject& object) override {
     calls.push_back("ShowObject " + page.m_strName + "::" + object.m_strName);
   }
+  CPageDisplayHost* PageDisplay() override { return nullptr; }
   bool IsTransitionRunning() override { return transitionRunning; }
+  CPageObject* HitTest(POINT) override { return pressed; }
+  CPageObject* HoverTest(UINT, POINT) override { return hovered; }
+  CPageObject* ReleaseOn(CPage& page, POINT, int& code, std::string& text) override {
+    calls.push_back("ReleaseOn " + page.m_strName);
+    code = release.page == &page ? release.code : 0;
+    text = release.page == &page ? release.text : "";
+    return release.page == &page ? release.object : nullptr;
+  }
+  CPageObject* FindKeyObject(CPage& page, const std::string& name, int key, int modifier1, int modifier2,
+                             int anyKey) override {
+    calls.push_back("FindKeyObject " + page.m_strName + " " + name + " " + std::to_string(key) + " " +
+                    std::to_string(modifier1) + " " + std::to_string(modifier2) + " " + std::to_string(anyKey));
+    for (const auto& object : page.m_objects)
+      if (object->m_strName == "Key " + name) return object.get();
+    return nullptr;
+  }
+  void PageTimer(CPage& page, BOOL& claimed, uintptr_t id) override {
+    calls.push_back("PageTimer " + page.m_strName + " " + std::to_string(id) + (claimed ? " claimed" : ""));
+  }
+  BOOL StepEffects(CPage& page, RECT&) override {
+    calls.push_back("StepEffects " + page.m_strName);
+    return FALSE;
+  }
+  void PageScroll(CPage& page, bool vertical, const CWnd*, int code) override {
+    calls.push_back(std::string(vertical ? "VScroll " : "HScroll ") + page.m_strName + " " + std::to_string(code));
+  }
   void UpdateDateTimeVariables() override { calls.push_back("UpdateDateTimeVariables"); }
   void ApplyCommandLine() override { calls.push_back("ApplyCommandLine"); }
   std::string ExpandPath(const std::string& text) override { return text; }
@@ -40,4 +67,13 @@ class CRecordingModules : public CMainWindowModules {
   std::vector<std::string> calls;
   RECT drawn{};  // what DrawPages paints blue
   bool transitionRunning = false;
+  // What the pages answer: the object pressed and hovered, and one page's release.
+  CPageObject* pressed = nullptr;
+  CPageObject* hovered = nullptr;
+  struct Release {
+    CPage* page = nullptr;
+    CPageObject* object = nullptr;
+    int code = 0;
+    std::string text;
+  } release;
 };

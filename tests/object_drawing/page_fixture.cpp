@@ -5,10 +5,10 @@
 #include "platform/archive.h"
 #include "support/document_writer.h"
 
-TestPages::TestPages(const std::vector<TestObject>& objects, int version) {
+TestPages::TestPages(const std::vector<TestObject>& objects, int version, COLORREF colour) {
   TestPageManager pm;
   TestPage page;
-  page.colour = kPageColour;
+  page.colour = colour;
   page.objectCount = static_cast<uint32_t>(objects.size());
   page.objectRecords = WriteObjectRecords(objects, version);
   pm.pages.push_back(page);

@@ -20,10 +20,10 @@ inline void PrintTo(const RECT& r, std::ostream* os) {
   *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
 }
 
-// One page holding the objects, read as a document of the version.
+// One page of the colour holding the objects, read as a document of the version.
 class TestPages {
  public:
-  explicit TestPages(const std::vector<TestObject>& objects, int version = 29);
+  explicit TestPages(const std::vector<TestObject>& objects, int version = 29, COLORREF colour = kPageColour);
   CPageManager& Manager() { return *m_manager; }
   CPage& Page() { return *m_manager->GetCurrentPage(); }
   CPageObject& Object(size_t i) { return *Page().m_objects.at(i); }

@@ -74,7 +74,7 @@ TEST(Pictures, FrameFillKeyAndBlend) {
     o.option4 = c.blended;
     o.opacity = c.opacity;
     if (c.blended) o.pictures[2] = SolidPicture(4, 4, RGB(c.mask, 0, 0));
-    TestPages pages({o});
+    TestPages pages({o}, 29, kBlack);
     PageCanvas canvas(40, 40, {0, 0}, kBlack);
     canvas.Compose(pages.Manager());
     EXPECT_EQ(canvas.At(20, 20), c.centre);

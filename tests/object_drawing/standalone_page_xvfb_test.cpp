@@ -36,7 +36,7 @@ TEST_F(ObjectsOnX, WindowShowsThePageComposedOffScreen) {
   doc.pageManager.pages[0].objectCount = static_cast<uint32_t>(objects.size());
   doc.pageManager.pages[0].objectRecords = WriteObjectRecords(objects, doc.version);
 
-  TestPages pages(objects, doc.version);
+  TestPages pages(objects, doc.version, kColour);
   PageCanvas expected(480, 320, {0, 0}, kColour);
   expected.Compose(pages.Manager());
   ASSERT_FALSE(expected.Ink(kColour).IsEmpty());

@@ -22,7 +22,7 @@ class Recording : public Part {
   std::string m_name;
 };
 
-class RecordingHost : public CHostedProgramPart {
+class RecordingHost : public NullHostedProgram {
  public:
   ~RecordingHost() override { g_events.push_back("host"); }
   void CloseApp() override { g_events.push_back("host close"); }
@@ -56,12 +56,12 @@ TEST(ObjectParts, DestructorReleasesInItsOrder) {
       o.m_pVScrollBar = std::make_unique<Recording<CScrollBarWnd>>("vscroll");
       o.m_pHScrollBar = std::make_unique<Recording<CScrollBarWnd>>("hscroll");
       o.m_pGifDecoder = std::make_unique<RecordingGif>();
-      o.m_pListView = std::make_unique<Recording<CObjectPart>>("list view");
+      o.m_pListView = std::make_unique<Recording<NullListView>>("list view");
       o.m_pVideo = std::make_unique<RecordingVideo>();
       o.m_pTextScroller = std::make_unique<Recording<NullTextScroller>>("scroller");
       o.m_pEditField = std::make_unique<Recording<NullEditField>>("edit");
-      o.m_pBrowser = std::make_unique<Recording<CObjectPart>>("browser");
-      o.m_pFlash = std::make_unique<Recording<CObjectPart>>("flash");
+      o.m_pBrowser = std::make_unique<Recording<NullBrowser>>("browser");
+      o.m_pFlash = std::make_unique<Recording<NullFlash>>("flash");
       o.m_pAppHost = std::make_unique<RecordingHost>();
       o.m_pPlugin = std::make_unique<Recording<NullPlugin>>("plugin");
       o.m_pEffect = std::make_unique<Recording<NullEffect>>("effect");

@@ -88,10 +88,62 @@ class NullPlugin : public CPluginPart {
   void CallExport(const std::string&) override {}
 };
 
-class NullVideo : public CVideoPart {
+// A child window that exists and keeps no region.
+template <class Part>
+class NullChildWindow : public Part {
+ public:
+  BOOL IsWindow() const override { return TRUE; }
+  BOOL ShowWindow(int) override { return FALSE; }
+  int SetClipRegion(CRgn, int, int, BOOL) override { return 0; }
+};
+
+class NullHostedProgram : public NullChildWindow<CHostedProgramPart> {
+ public:
+  void CloseApp() override {}
+  void Terminate() override {}
+};
+
+class NullBrowser : public NullChildWindow<CBrowserPart> {
+ public:
+  void Navigate(const std::string&) override {}
+};
+
+class NullFlash : public NullChildWindow<CFlashPart> {
+ public:
+  void LoadMovie(int, const std::string&) override {}
+  void ApplySettings(const FlashSettings&) override {}
+  void SetPlaying(BOOL) override {}
+};
+
+using NullListView = NullChildWindow<CListViewPart>;
+
+// A video window with nothing opened (state 4).
+class NullVideo : public NullChildWindow<CVideoPart> {
  public:
   void Close() override {}
+  CPageDisplayHost* GetOwner() const override { return nullptr; }
   int GetState() const override { return 4; }
+  BOOL HasGraph() const override { return FALSE; }
   BOOL HasMediaControl() const override { return FALSE; }
+  BOOL IsAudioOnly() const override { return FALSE; }
+  void Show(int) override {}
+  bool Open(const std::string&, BOOL) override { return false; }
+  void Play() override {}
+  void Pause(const char*) override {}
+  void Stop() override {}
+  void Seek(int, BOOL, BOOL) override {}
+  void SetRate(double) override {}
+  void ChangeRate(double) override {}
+  double GetRate() override { return 1.0; }
+  void SetSize(int, int) override {}
   SIZE GetVideoSize() const override { return {}; }
+  void SetFullScreen(BOOL) override {}
+  void SetMute(BOOL) override {}
+  void SetLoop(BOOL) override {}
+  void SetTimeFormat(BOOL) override {}
+  RECT GetRect() const override { return {}; }
+  void SetRect(const RECT&) override {}
+  const CRgn* GetShape() const override { return nullptr; }
+  bool GetInfo(VideoTimeInfo&) override { return false; }
+  bool GetPosition(VideoTimeInfo&) override { return false; }
 };

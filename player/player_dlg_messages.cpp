@@ -1,0 +1,87 @@
+// The main window's messages: input to its handlers, the private messages (links, deleted atoms),
+// scroll bars of pictures to the pages, and the notifications of video and page objects.
+#include "platform/global_atoms.h"
+#include "platform/scroll_bar_window.h"
+#include "player/main_window_modules.h"
+#include "player/player_app.h"
+#include "player/player_dlg.h"
+#include "script/script_text.h"
+
+namespace {
+
+POINT PointOf(LPARAM lParam) {
+  return {static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(lParam))), static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(lParam)))};
+}
+
+// "%20" stands for a blank in links.
+std::string DecodeLink(const std::string& text) {
+  std::string out = text;
+  for (size_t at; (at = out.find("%20")) != std::string::npos;) out.replace(at, 3, " ");
+  return TrimScriptText(out);
+}
+
+}  // namespace
+
+bool CPlayerDlg::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const UINT flags = static_cast<UINT>(wParam);
+  switch (message) {
+    case WM_LBUTTONDOWN: OnLButtonDown(flags, PointOf(lParam)); return true;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, PointOf(lParam)); return true;
+    case WM_LBUTTONUP: OnLButtonUp(flags, PointOf(lParam)); return true;
+    case WM_MOUSEMOVE: OnMouseMove(flags, PointOf(lParam)); return true;
+    case WM_LINK_COMMAND: OnLinkCommand(); return true;
+    case WM_DELETE_ATOM:
+      GlobalDeleteAtom(static_cast<ATOM>(wParam));
+      if (static_cast<ATOM>(wParam) == g_atomPendingCmdLine) g_atomPendingCmdLine = 0;
+      return true;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      // A picture's scroll bar: the pages find the object of that bar.
+      if (m_pModules)
+        for (CPage* page : {m_pages.m_pMasterLayer.get(), m_pages.GetCurrentPage(), m_pages.m_pMasterPage.get()})
+          if (page)
+            m_pModules->PageScroll(*page, message == WM_VSCROLL, reinterpret_cast<const CWnd*>(lParam),
+                                   LOWORD(wParam));
+      return true;
+    default: return false;
+  }
+}
+
+void CPlayerDlg::OnLinkCommand() {
+  const std::string link = theApp.m_strPendingLink;
+  if (link.rfind("script:", 0) == 0) {
+    const std::string name = DecodeLink(link.substr(7));
+    CPage* page = m_pages.GetCurrentPage();
+    CPageObject* object = name.find("::", 1) == std::string::npos ? (page ? page->FindObject(name, true) : nullptr)
+                                                                  : m_pages.FindObject(name);
+    if (object) {
+      object->m_scriptClick.m_strName = object->m_strName;
+      RunScript(object->m_scriptClick);
+    }
+  } else if (link.rfind("page:", 0) == 0) {
+    const std::string target = DecodeLink(link.substr(5));
+    if (target == "next") GoToPage(0, -1, -1, 3, "");
+    else if (target == "prev") GoToPage(0, -1, -1, 2, "");
+    else if (target == "last") GoToPage(0, -1, -1, 1, "");
+    else if (target == "first") GoToPage(0, -1, -1, 0, "");
+    else GoToPage(0, -1, -1, -1, target == "back" ? "LASTPAGE" : target);
+  }
+}
+
+void CPlayerDlg::FireObjectEvent(int kind, CPageObject& object) {
+  if (!IsWindow()) return;
+  switch (kind) {
+    case 2: {
+      object.m_bHidden = 1;
+      RECT r = object.m_rect;
+      InvalidateRect(&r, TRUE);
+      break;
+    }
+    case 3: GoToPage(0, -1, -1, 3, ""); break;
+    case 5: object.m_scriptMouseDown.m_strName = object.m_strName; RunScript(object.m_scriptMouseDown); break;
+    case 6: object.m_scriptClick.m_strName = object.m_strName; RunScript(object.m_scriptClick); break;
+    case 7: object.m_scriptEvent3.m_strName = object.m_strName; RunScript(object.m_scriptEvent3); break;
+    case 8: object.m_scriptEvent4.m_strName = object.m_strName; RunScript(object.m_scriptEvent4); break;
+    default: break;
+  }
+}

@@ -1,0 +1,80 @@
+// Moving and reordering objects: MoveObject and ReorderObject.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/page.h"
+#include "document/page_object.h"
+#include "document/page_object_types.h"
+#include "platform/decimal.h"
+#include "script/interpreter/command_branches.h"
+#include "script/interpreter/script_run.h"
+#include "script/script_line.h"
+#include "script/script_text.h"
+
+namespace {
+
+// The object's area: its rectangle, the repaint rectangle then grown by 1 pixel.
+void AddArea(CScriptRun& run, const CPageObject& object) {
+  run.AddRepaint(object.m_rect);
+  run.GrowRepaint();
+}
+
+// x,y keeps the size; x,y,w,h sets it; any other count of parts does nothing. A Group moves its
+// members and keeps its own size.
+void MoveObject(CScriptRun& run) {
+  CPageObject* object = run.m_pObject;
+  CPage* page = run.m_pNamedPage ? run.m_pNamedPage : run.Window().m_pages.m_pCurrentPage;
+  if (!object || !page || run.Line().m_strArg2.empty()) return;
+  const std::vector<std::string> parts = SplitByComma(4, run.ResolvedArg2());
+  if (parts.size() != 2 && parts.size() != 4) return;
+  const int x = run.Integer(parts[0]);
+  const int y = run.Integer(parts[1]);
+  int width = object->m_rect.Width(), height = object->m_rect.Height();
+  BOOL resized = FALSE;
+  if (parts.size() == 4) {
+    const int w = run.Integer(parts[2]);
+    const int h = run.Integer(parts[3]);
+    resized = w != width || h != height;
+    width = w;
+    height = h;
+  }
+  AddArea(run, *object);
+  const bool group = object->m_nType == OBJ_GROUP;
+  if (!group) object->m_rect = RECT{x, y, SumClamped(x, width), SumClamped(y, height)};
+  page->MoveObjectTo(object, x, y, group ? FALSE : resized);
+  AddArea(run, *object);
+}
+
+bool Holds(const CPage& page, const CPageObject* object) {
+  for (const std::unique_ptr<CPageObject>& o : page.m_objects)
+    if (o.get() == object) return true;
+  return false;
+}
+
+// Only an object of the current page is reordered: the list operations work on that page's list.
+void ReorderObject(CScriptRun& run) {
+  if (run.Line().m_strArg2.empty()) return;
+  const std::vector<std::string> parts = SplitByComma(1, run.ResolvedArg2());
+  CScriptWindow& w = run.Window();
+  CPage* page = w.m_pages.m_pCurrentPage;
+  CPageObject* object = w.FindObjectByName(run.m_strArg1);
+  if (!page || !object || !Holds(*page, object)) return;
+  const std::string keyword = parts.empty() ? "" : AsciiUpper(parts[0]);
+  if (keyword == "FRONT")
+    page->BringToFront(object);
+  else if (keyword == "BACK")
+    page->SendToBack(object);
+  else if (keyword == "FORWARD")
+    page->MoveForward(object);
+  else if (keyword == "BACKWARD")
+    page->MoveBackward(object);
+  AddArea(run, *object);
+}
+
+const CCommandGroup kObjectEditCommands({
+    {84, MoveObject},
+    {242, ReorderObject},
+});
+
+}  // namespace

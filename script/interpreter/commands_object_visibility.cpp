@@ -1,0 +1,52 @@
+// Showing and hiding objects: Hide, Show and Invert, on the named page, else the current page.
+#include "document/page.h"
+#include "document/page_object.h"
+#include "script/interpreter/command_branches.h"
+#include "script/interpreter/script_run.h"
+
+namespace {
+
+RECT Inflated(RECT r, int by) {
+  r.left -= by;
+  r.top -= by;
+  r.right += by;
+  r.bottom += by;
+  return r;
+}
+
+CPage* PageOf(CScriptRun& run) {
+  return run.m_pNamedPage ? run.m_pNamedPage : run.Window().m_pages.m_pCurrentPage;
+}
+
+void SetHidden(CScriptRun& run, BOOL hide) {
+  CPageObject* object = run.m_pObject;
+  CPage* page = PageOf(run);
+  if (!object || !page) return;
+  run.Window().ShowObject(*page, *object, hide);
+}
+
+void Hide(CScriptRun& run) {
+  if (!run.m_pObject) return;
+  SetHidden(run, TRUE);
+  run.AddRepaint(Inflated(run.m_pObject->m_rect, 2));
+}
+
+void Show(CScriptRun& run) {
+  if (!run.m_pObject) return;
+  SetHidden(run, FALSE);
+  run.AddRepaint(run.m_pObject->m_rect);
+}
+
+void Invert(CScriptRun& run) {
+  if (!run.m_pObject) return;
+  SetHidden(run, run.m_pObject->m_bHidden ? FALSE : TRUE);
+  run.AddRepaint(Inflated(run.m_pObject->m_rect, 2));
+}
+
+const CCommandGroup kVisibilityCommands({
+    {0, Hide},
+    {1, Show},
+    {2, Invert},
+});
+
+}  // namespace
