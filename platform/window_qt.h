@@ -22,6 +22,9 @@ QWidget* WindowWidget(CWnd& wnd);
 // destroyed here too (WM_DESTROY), instead of living on without anything on the screen.
 void WatchForWindowsDestroyedOutside();
 
+// Names owner (null: none) to the window manager as the window's owner (window_owner.cpp).
+void SetOwnerHint(QWidget& window, QWidget* owner);
+
 // Turns a toolkit input event of the window's widget into the window's message (window_input.cpp);
 // true when it was one.
 bool DeliverInputEvent(CWnd& wnd, QEvent* e);
