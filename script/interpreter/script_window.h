@@ -11,6 +11,7 @@
 #include "script/expr_evaluator.h"
 #include "script/script.h"
 
+class CPageInputHost;
 class CWnd;
 
 // The main window's timers that scripts start.
@@ -58,6 +59,9 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+  // The window as the pages' editing operations want it (moving object windows along, dropping
+  // what points to a deleted object); null when there is none.
+  virtual CPageInputHost* PageInput() { return nullptr; }
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.
