@@ -151,6 +151,10 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void OnLButtonDblClk(UINT flags, POINT point);
   void OnLButtonUp(UINT flags, POINT point);
   void OnMouseMove(UINT flags, POINT point);
+  // The right button: a PlugIn that takes buttons hears of it; a press on a text input field
+  // opens its edit menu.
+  void OnRButtonDown(UINT flags, POINT point);
+  void OnRButtonUp(UINT flags, POINT point);
   void HandleButtonDown(UINT flags, POINT point, CPageObject* object);
   BOOL DispatchKey(int keyCode, int value);
   // A "page:" or "script:" link left in CPlayerApp::m_strPendingLink.
@@ -194,6 +198,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL FocusNextInput();
   void EndTextInput();
   BYTE OnInputChar(UINT ch, BOOL commit);
+  // What the page's key and focus routing of the fields is given as the window; null without it.
+  CPageInputHost* InputFieldsHost();
   // The field of m_pInputObject when that object still belongs to the document, else null.
   CEditFieldPart* LiveInputField();
   // The focus window, made during the set-up.
