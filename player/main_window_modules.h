@@ -38,8 +38,6 @@ class CMainWindowModules {
   virtual void ShowObject(CPage& page, CPageObject& object) = 0;
   // The window as its pages see it, for the operations of pages and objects that need it.
   virtual CPageDisplayHost* PageDisplay() = 0;
-  // The window as the pages' mouse, key and editing operations see it; null without them.
-  virtual CPageInputHost* PageInput() { return nullptr; }
   // A page transition owns the window's pixels while it runs.
   virtual bool IsTransitionRunning() = 0;
 
