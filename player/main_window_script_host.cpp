@@ -6,7 +6,7 @@
 #include "platform/key_state.h"
 #include "platform/system_info.h"
 #include "platform/window.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/main_window_modules.h"
 #include "player/player_dlg.h"
 
