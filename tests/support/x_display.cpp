@@ -35,6 +35,7 @@ struct CXlib {
   decltype(&XGetImage) getImage = nullptr;
   decltype(&XSetErrorHandler) setErrorHandler = nullptr;
   decltype(&XSync) sync = nullptr;
+  decltype(&XDestroyWindow) destroyWindow = nullptr;
   // From libXfixes, null when that cannot be loaded.
   decltype(&XFixesGetCursorImage) getCursorImage = nullptr;
 
@@ -53,6 +54,7 @@ struct CXlib {
     getImage = reinterpret_cast<decltype(getImage)>(dlsym(lib, "XGetImage"));
     setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(lib, "XSetErrorHandler"));
     sync = reinterpret_cast<decltype(sync)>(dlsym(lib, "XSync"));
+    destroyWindow = reinterpret_cast<decltype(destroyWindow)>(dlsym(lib, "XDestroyWindow"));
     if (void* fixes = dlopen("libXfixes.so.3", RTLD_NOW | RTLD_LOCAL))
       getCursorImage = reinterpret_cast<decltype(getCursorImage)>(dlsym(fixes, "XFixesGetCursorImage"));
   }
@@ -181,6 +183,16 @@ bool CXvfbServer::RequestClose(unsigned long window) const {
   x.flush(d);
   x.closeDisplay(d);
   return sent;
+}
+
+bool CXvfbServer::DestroyWindow(unsigned long window) const {
+  const CXlib& x = Xlib();
+  ::Display* d = x.openDisplay(m_display.c_str());
+  if (!d) return false;
+  x.destroyWindow(d, window);
+  x.flush(d);
+  x.closeDisplay(d);
+  return true;
 }
 
 TestCursorImage CXvfbServer::CursorImage() const {

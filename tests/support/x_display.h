@@ -45,6 +45,8 @@ class CXvfbServer {
   COLORREF WindowPixel(unsigned long window, int x, int y) const;
   // WM_DELETE_WINDOW, what a window manager sends for the close button.
   bool RequestClose(unsigned long window) const;
+  // Destroys the window as another client can (a tool, a window manager's kill of the window).
+  bool DestroyWindow(unsigned long window) const;
 
  private:
   std::unique_ptr<CTestProcess> m_server;
