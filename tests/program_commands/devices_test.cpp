@@ -3,36 +3,21 @@
 // which never runs an installer.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "document/page_object_types.h"
 #include "player/tts_engine.h"
 #include "program_commands_fixture.h"
+#include "support/wave_writer.h"
 
 namespace {
-
-// A second of 8 kHz 8-bit mono silence.
-std::vector<uint8_t> SilentWave() {
-  constexpr uint32_t kBytes = 8000;
-  std::vector<uint8_t> wave = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                               1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a'};
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) wave[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  wave.resize(wave.size() + 4);
-  put32(4, 36 + kBytes);
-  put32(40, kBytes);
-  wave.resize(wave.size() + kBytes, 128);
-  return wave;
-}
 
 using MciCommands = ProgramCommandsTest;
 
 TEST_F(MciCommands, ObjectCommandsOpenTheDeviceThatTheCommandStringAsks) {
   const std::string file = m_folder.File("tone.wav");
-  WriteTestFile(file, SilentWave());
+  WriteTestFile(file, WriteTestWave(1000));
   CPageObject& box = *Object("Box");
   box.m_nType = OBJ_MCI;
   box.m_strName = "Tone";
