@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <functional>
 #include <string>
 
 #include "dialogs/dialog_driver.h"
+#include "player/player_app.h"
 #include "script/interpreter/font_description.h"
 #include "support/standalone_copy.h"
 #include "system_commands_fixture.h"
@@ -15,6 +17,37 @@
 namespace {
 
 using DialogCommands = SystemCommandsTest;
+
+TEST_F(DialogCommands, FileDialogsOpenInTheirModesAndFileStringTestsTheirChoice) {
+  theApp.m_strFile.clear();  // as in a player that has shown no file dialog yet
+  Run("FileString(\"notes\",\"before\")");
+  EXPECT_EQ(Number("before"), -1);
+  CTestFolder folder;
+  const std::string path = folder.File("notes.txt");
+  WriteTestFile(path, {'x'});
+  m_dlg.m_evaluator.SetStringVariable("filter$", "Text (*.txt)|*.txt||");
+  WhenDialogShows<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"Text (*.txt)"});
+    TypeAndAccept(dialog, QString::fromStdString(path));
+  });
+  Run("OpenFile(\"filter$\",\"\")\nFileString(\"NOTES\",\"hit\")\nFileString(\"rock\",\"miss\")");
+  EXPECT_EQ(Text("OpenFile$"), path);
+  EXPECT_EQ(Number("hit"), 1);
+  EXPECT_EQ(Number("miss"), 0);
+  WhenDialogShows<QFileDialog>([](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    dialog.reject();
+  });
+  Run("SaveFile(\"filter$\",\"txt\")");
+  EXPECT_EQ(Text("OpenFile$"), "");
+  WhenDialogShows<QFileDialog>([](QFileDialog& dialog) {
+    EXPECT_TRUE(dialog.testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_EQ(dialog.windowTitle(), "Pick one");
+    dialog.reject();
+  });
+  Run("BrowseForFolder(\"Pick one\",\"\")");
+}
 
 TEST_F(DialogCommands, ColorPickerPublishesTheChoiceOrNothing) {
   WhenDialogShows<QColorDialog>([](QColorDialog& dialog) {

@@ -137,17 +137,17 @@ TEST_F(LoadTextTest, HostileSourcesBlockNothing) {
   EXPECT_TRUE(log.Texts().empty());
 }
 
-TEST_F(ValueCommands, FileExistAndFileString) {
+TEST_F(ValueCommands, FileExistTestsThePathWithItsMacrosExpanded) {
   CTestFolder folder;
   WriteTestFile(folder.File("here.txt"), {'x'});
   m_dlg.m_evaluator.SetStringVariable("f$", folder.File("here.txt"));
   Run("FileExist(\"f$\",\"yes\")\nFileExist(\"" + folder.File("gone.txt") + "\",\"no\")");
   EXPECT_EQ(Number("yes"), 1);
   EXPECT_EQ(Number("no"), 0);
+  Run("FileExist(\"<SrcDir>/test_system_commands\",\"macro\")");  // this test program
+  EXPECT_EQ(Number("macro"), 1);
   Run("FileExist(\"\",\"empty\")");
   EXPECT_EQ(Number("empty"), -999);  // not set
-  Run("FileString(\"here\",\"chosen\")");
-  EXPECT_EQ(Number("chosen"), -1);  // no file chosen yet
 }
 
 }  // namespace
