@@ -150,6 +150,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL ChooseFont(LOGFONT& font, BOOL initial) override;
   bool GetSongListEntry(int number, std::string& entry) const override;
   void FillSongListFromFolder(const std::string& folder, const std::string& extensions) override;
+  // The viewer is made on first use and kept until the window goes (player_dlg_image_viewer.cpp).
+  void ViewImage(const std::string& path, BOOL center) override;
 
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.

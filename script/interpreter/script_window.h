@@ -85,6 +85,9 @@ class CScriptWindow {
   // published.
   virtual void FillSongListFromFolder(const std::string& folder, const std::string& extensions) {}
   virtual CClipboard& ScriptClipboard() { return SystemClipboard(); }
+  // The pop-up picture viewer shows a BMP or JPEG file, centred on the screen when asked; a file
+  // that does not load leaves it as it was. Without a player nothing happens.
+  virtual void ViewImage(const std::string& path, BOOL center) {}
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.
