@@ -12,6 +12,7 @@ class CDC;
 class CWnd;
 class CPage;
 class CPageDisplayHost;
+class CPageInputHost;
 class CPageObject;
 class CScript;
 class CScriptHost;
@@ -48,6 +49,9 @@ class CMainWindowModules {
   virtual CPageObject* ReleaseOn(CPage& page, POINT point, int& code, std::string& text) = 0;
   virtual CPageObject* FindKeyObject(CPage& page, const std::string& name, int key, int modifier1, int modifier2,
                                      int anyKey) = 0;
+  // The window as its pages' mouse and keyboard operations see it (the keys and focus of the text
+  // input fields go through it); null while no page input is installed.
+  virtual CPageInputHost* PageInput() { return nullptr; }
   // Page timers: a timer id the window does not finish goes to each of the three pages, which share
   // the claimed flag; the current page's effect objects step, adding what changed to changed.
   virtual void PageTimer(CPage& page, BOOL& claimed, uintptr_t id) = 0;

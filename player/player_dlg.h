@@ -2,6 +2,7 @@
 // record of the document itself.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +29,15 @@ class CBackdropWindow;
 class CDC;
 class CMainWindowModules;
 class CPageDisplayHost;
+class CPageInputHost;
 class CTransitionWnd;
 class CViewImageDlg;
 
-// The private messages: a link of the web browser object, a global atom to delete, the deferred
-// window placement.
+// The private messages: a link of the web browser object, an object to delete, a global atom to
+// delete, the deferred window placement.
 constexpr UINT WM_LINK_COMMAND = 0x8C5;
+// lParam: the number of a deletion that DeleteObject left pending (0 is no deletion).
+constexpr UINT WM_DELETE_OBJECT = 0x8C6;
 constexpr UINT WM_DELETE_ATOM = 0x8C9;
 constexpr UINT WM_APPLY_WINDOW_POS = 0x914;
 // Opens m_strPendingDocument once no script runs.
@@ -87,7 +91,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void UpdateCursor();
   // The backdrop window's picture from a JPEG or BMP file; an empty path removes it. FALSE
   // without a backdrop window.
-  BOOL LoadBackdropImage(const std::string& path);
+  BOOL LoadBackdropImage(const std::string& path) override;
 
   // The one lookup of objects by name for scripts and system variables: "Btn[i]" names Btn3 when
   // i is 3 (an index of a variable or a number, truncated), then "Master Layer::" and "Master
@@ -126,7 +130,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script) override;
   // The path macros of a text, through the installed modules; without them the text as it is.
-  std::string ExpandPath(const std::string& text);
+  std::string ExpandPath(const std::string& text) override;
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts() override;
   // Every wait under way ends (g_bWaitAborted); page and document switches and StopAllScripts.
@@ -142,6 +146,13 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL StartPageScript(UINT delayMs) override;
   void RefreshPageState() override;
   void ShowObject(CPage& page, CPageObject& object, BOOL hide) override;
+  // What the object and page commands ask of the window (player_dlg_object_commands.cpp).
+  CPageInputHost* ScriptPageInput() override;
+  void DeleteObjectLater(CPageObject& object) override;
+  void FocusInput(CPageObject& object) override;
+  void TakeKeyboardFocus() override;
+  BOOL SetBackdropColour(COLORREF colour) override;
+  BOOL SetBackdropPictureMode(int mode) override;
 
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.
@@ -154,6 +165,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL DispatchKey(int keyCode, int value);
   // A "page:" or "script:" link left in CPlayerApp::m_strPendingLink.
   void OnLinkCommand();
+  // The deletion of that number: the object leaves the page that holds it, repainted where it was.
+  void OnDeleteObject(LPARAM number);
   // Notifications of video and page objects: 2 hide, 3 next page, 5 to 8 the object's scripts.
   void FireObjectEvent(int kind, CPageObject& object);
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
@@ -338,6 +351,9 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void DrawPageBackground(CDC& dc);
 
   CMainWindowModules* m_pModules = nullptr;
+  // Deletions posted and not yet handled, by their numbers; a document switch drops them.
+  std::map<LPARAM, CPageObject*> m_pendingDeletions;
+  LPARAM m_nLastDeletion = 0;
   CMainWindowPageHost m_pageHost{*this};
   // The screen saver and the keyboard while kiosk mode is on; given back on every way out.
   CKioskMode m_kiosk;

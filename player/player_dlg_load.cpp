@@ -81,6 +81,7 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
   AbortAllWaits();
   // The objects of the document being replaced go.
   m_pInputObject = nullptr;
+  m_pendingDeletions.clear();
   if (IsWindow()) {
     // The script timers and the pending action belong to the document being replaced.
     KillTimer(0);

@@ -1,5 +1,8 @@
-// The main window's messages: input to its handlers, the private messages (links, deleted atoms),
-// scroll bars of pictures to the pages, and the notifications of video and page objects.
+// The main window's messages: input to its handlers, the private messages (links, deleted objects
+// and atoms), scroll bars of pictures to the pages, and the notifications of video and page objects.
+#include <algorithm>
+
+#include "document/page_object_types.h"
 #include "platform/global_atoms.h"
 #include "platform/scroll_bar_window.h"
 #include "player/main_window_modules.h"
@@ -30,6 +33,7 @@ bool CPlayerDlg::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP: OnLButtonUp(flags, PointOf(lParam)); return true;
     case WM_MOUSEMOVE: OnMouseMove(flags, PointOf(lParam)); return true;
     case WM_LINK_COMMAND: OnLinkCommand(); return true;
+    case WM_DELETE_OBJECT: OnDeleteObject(lParam); return true;
     case WM_DELETE_ATOM:
       GlobalDeleteAtom(static_cast<ATOM>(wParam));
       if (static_cast<ATOM>(wParam) == g_atomPendingCmdLine) g_atomPendingCmdLine = 0;
@@ -66,6 +70,32 @@ void CPlayerDlg::OnLinkCommand() {
     else if (target == "first") GoToPage(0, -1, -1, 0, "");
     else GoToPage(0, -1, -1, -1, target == "back" ? "LASTPAGE" : target);
   }
+}
+
+void CPlayerDlg::OnDeleteObject(LPARAM number) {
+  const auto pending = m_pendingDeletions.find(number);
+  if (pending == m_pendingDeletions.end()) return;
+  CPageObject* object = pending->second;
+  // Once the object is gone, its other deletions have nothing left to delete.
+  std::erase_if(m_pendingDeletions, [object](const auto& entry) { return entry.second == object; });
+  CPage* page = nullptr;
+  for (CPage* candidate : {m_pages.m_pMasterLayer.get(), m_pages.m_pMasterPage.get()})
+    if (candidate && candidate->FindPosition(object) >= 0) page = candidate;
+  for (const auto& candidate : m_pages.m_pPages)
+    if (candidate->FindPosition(object) >= 0) page = candidate.get();
+  if (!page) return;
+  RECT area = object->GetFullRect();
+  area.left -= 1;
+  area.top -= 1;
+  area.right += 1;
+  area.bottom += 1;
+  InvalidateRect(&area, TRUE);
+  // Its windows and its own timers stop first; a group's members stay as they are, and the effect
+  // timer goes on for the page's other effects.
+  if (object->m_nType != OBJ_GROUP && object->m_nType != OBJ_EFFECT)
+    page->ShowObject(PageDisplay(), object, TRUE, FALSE, &m_pages);
+  if (object->m_bFading) page->m_nFading = std::max(page->m_nFading - 1, 0);
+  page->RemoveObject(object, ScriptPageInput());
 }
 
 void CPlayerDlg::FireObjectEvent(int kind, CPageObject& object) {

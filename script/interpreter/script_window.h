@@ -11,6 +11,7 @@
 #include "script/expr_evaluator.h"
 #include "script/script.h"
 
+class CPageInputHost;
 class CWnd;
 
 // The main window's timers that scripts start.
@@ -58,6 +59,24 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+  // The path macros of a text replaced ("<SrcDir>" ...); without a player the text as it is.
+  virtual std::string ExpandPath(const std::string& text) { return text; }
+
+  // What the commands on objects and pages reach; without a player they act on nothing. The window
+  // as the pages' editing operations see it (windows of moved objects follow them); null: none.
+  virtual CPageInputHost* ScriptPageInput() { return nullptr; }
+  // The object leaves its page once the window handles the message posted now.
+  virtual void DeleteObjectLater(CPageObject& object) {}
+  // An Input's text selected and the keyboard given to the window's input-focus child.
+  virtual void FocusInput(CPageObject& object) {}
+  // The main window takes the keyboard focus.
+  virtual void TakeKeyboardFocus() {}
+  // The backdrop window behind the main window: its picture (an empty path removes it), its colour
+  // and its picture mode (0 once at the top left, 1 tiled, 2 stretched), each repainted; FALSE
+  // when there is no backdrop window.
+  virtual BOOL LoadBackdropImage(const std::string& path) { return FALSE; }
+  virtual BOOL SetBackdropColour(COLORREF colour) { return FALSE; }
+  virtual BOOL SetBackdropPictureMode(int mode) { return FALSE; }
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.
