@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <vector>
 
 #include "platform/key_state.h"
 #include "platform/message_loop.h"
@@ -46,16 +47,21 @@ class KeyboardFilter : public QObject {
     if (vk) RecordKeyState(vk, true);
     if (vk && SendMessage(&m_wnd, WM_KEYDOWN, WPARAM(vk), 0)) return true;  // consumed
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    bool typed = false;
+    std::vector<UINT> typed;
     for (QChar c : key.text()) {
       if (c.unicode() < 32) continue;  // control keys go on as keys
       char32_t cp = c.unicode();
       char ansi = CodePointToAnsi(cp);
-      UINT ch = (ansi == '?' && cp != U'?') ? 256 : UINT(static_cast<unsigned char>(ansi));
-      SendMessage(&m_wnd, WM_CHAR, WPARAM(ch), 0);
-      typed = true;
+      typed.push_back((ansi == '?' && cp != U'?') ? 256 : UINT(static_cast<unsigned char>(ansi)));
     }
-    return typed;  // a key that typed nothing goes on to the parent
+    if (typed.empty()) return false;  // a key that typed nothing goes on to the parent
+    // The key-down not consumed here reaches the parent's key handling before its characters
+    // come here, as the message loop hands it on from a child that does not take it.
+    CWnd* wnd = &m_wnd;
+    if (CWnd* parent = wnd->GetParent(); vk && parent) parent->DispatchInput(WM_KEYDOWN, WPARAM(vk), 1);
+    for (UINT ch : typed)
+      if (wnd->IsWindow()) SendMessage(wnd, WM_CHAR, WPARAM(ch), 0);
+    return true;
   }
 
   CWnd& m_wnd;

@@ -18,6 +18,9 @@ void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
 // The window's widget, null while the window does not exist.
 QWidget* WindowWidget(CWnd& wnd);
 
+// Names owner (null: none) to the window manager as the window's owner (window_owner.cpp).
+void SetOwnerHint(QWidget& window, QWidget* owner);
+
 // Turns a toolkit input event of the window's widget into the window's message (window_input.cpp);
 // true when it was one.
 bool DeliverInputEvent(CWnd& wnd, QEvent* e);

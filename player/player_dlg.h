@@ -111,15 +111,15 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Mode 0 open dialog, 1 save dialog (filter, default extension and name), 2 and above the folder
   // chooser (title, root); the choice goes to "OpenFile$", "CBK_OpenFile", "CBK_OpenDir", the
   // "<File>" value and the objects "CBK_OpenFile" and "CBK_OpenDir".
-  void ShowFileDialog(const std::string& first, const std::string& second, int mode);
+  void ShowFileDialog(const std::string& first, const std::string& second, int mode) override;
   // -1 before any file was chosen, else 1 when the last chosen path holds the text (letter case
   // ignored), 0 when not; into the numeric variable.
-  void TestLastFilePath(const std::string& text, const std::string& variable);
+  void TestLastFilePath(const std::string& text, const std::string& variable) override;
   // A font file for the player's text until the document is replaced or the window closes.
-  BOOL InstallFont(const std::string& path);
+  BOOL InstallFont(const std::string& path) override;
   void RemoveInstalledFonts();
   // The text of a file up to its first zero byte; "" when it cannot be read or is too large.
-  std::string ReadTextFile(const std::string& path);
+  std::string ReadTextFile(const std::string& path) override;
 
   // The processor, identified and its clock measured once, at the first question.
   const CCpuInfo& GetCpuInfo();
@@ -146,6 +146,13 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL StartPageScript(UINT delayMs) override;
   void RefreshPageState() override;
   void ShowObject(CPage& page, CPageObject& object, BOOL hide) override;
+  // The script commands' services (player_dlg_script_services.cpp).
+  std::string ProjectTitle() const override { return m_strTitle; }
+  std::string ProfileSection() const override { return m_strProfileSection; }
+  BOOL ScriptFileExists(const std::string& path) override;
+  BOOL ChooseFont(LOGFONT& font, BOOL initial) override;
+  bool GetSongListEntry(int number, std::string& entry) const override;
+  void FillSongListFromFolder(const std::string& folder, const std::string& extensions) override;
   // What the object and page commands ask of the window (player_dlg_object_commands.cpp).
   CPageInputHost* ScriptPageInput() override;
   void DeleteObjectLater(CPageObject& object) override;
@@ -161,6 +168,10 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void OnLButtonDblClk(UINT flags, POINT point);
   void OnLButtonUp(UINT flags, POINT point);
   void OnMouseMove(UINT flags, POINT point);
+  // The right button: a PlugIn that takes buttons hears of it; a press on a text input field
+  // opens its edit menu.
+  void OnRButtonDown(UINT flags, POINT point);
+  void OnRButtonUp(UINT flags, POINT point);
   void HandleButtonDown(UINT flags, POINT point, CPageObject* object);
   BOOL DispatchKey(int keyCode, int value);
   // A "page:" or "script:" link left in CPlayerApp::m_strPendingLink.
@@ -205,6 +216,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL FocusNextInput();
   void EndTextInput();
   BYTE OnInputChar(UINT ch, BOOL commit);
+  // What the page's key and focus routing of the fields is given as the window; null without it.
+  CPageInputHost* InputFieldsHost();
   // The field of m_pInputObject when that object still belongs to the document, else null.
   CEditFieldPart* LiveInputField();
   // The focus window, made during the set-up.
@@ -341,8 +354,6 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // An object of that name shows the text; its rectangle is repainted, and so is its new one when
   // the text gives it another.
   void ShowTextInObject(const std::string& objectName, const std::string& text);
-  // Publishes the song list's variables after a change.
-  void PublishSongList();
   // The scan of one folder; false once the window has closed while messages were handled.
   bool ScanFolder(const std::string& folder, const std::string& extensions,
                   std::vector<std::pair<uint64_t, uint64_t>>& path);

@@ -1,13 +1,19 @@
 // The main window's mouse and keys: presses and releases on objects with their built-in actions,
 // picture and window drags, hovering, and key objects.
+#include "document/object_parts.h"
 #include "document/page_object_types.h"
 #include "platform/key_state.h"
+#include "platform/keyboard_focus_window.h"
 #include "player/key_names.h"
 #include "player/main_window_modules.h"
 #include "player/player_dlg.h"
 #include "script/script_text.h"
 
 namespace {
+
+// The plug-in's mouse capture levels: buttons from 1, moves from 2.
+constexpr int kPluginButtons = 1;
+constexpr int kPluginMoves = 2;
 
 // The built-in actions a release reports.
 constexpr int kActionOpenDocument = 5;
@@ -24,6 +30,24 @@ void RunObjectScript(CPlayerDlg& dlg, CPageObject& object, CScript& script) {
   dlg.RunScript(script);
 }
 
+// The plug-in of a PlugIn object that takes the mouse at that level, else null.
+CPluginPart* PluginTaking(CPageObject* object, int level) {
+  if (!object || object->m_nType != OBJ_PLUGIN || !object->m_pPlugin) return nullptr;
+  return object->m_pPlugin->GetCaptureMouse() >= level ? object->m_pPlugin.get() : nullptr;
+}
+
+// A plug-in's points are relative to its object's top-left corner.
+POINT RelativeTo(const CPageObject& object, POINT point) {
+  return {point.x - object.m_rect.left, point.y - object.m_rect.top};
+}
+
+// The cell of a Matrix under the point, in "MXCOL" and "MXROW".
+void PublishMatrixCell(CPlayerDlg& dlg, const CPageObject& matrix, POINT point) {
+  const POINT cell = matrix.MatrixCellFromPoint(point.x, point.y);
+  dlg.m_evaluator.SetNumberVariable("MXCOL", cell.x);
+  dlg.m_evaluator.SetNumberVariable("MXROW", cell.y);
+}
+
 }  // namespace
 
 void CPlayerDlg::OnLButtonDown(UINT flags, POINT point) {
@@ -31,9 +55,17 @@ void CPlayerDlg::OnLButtonDown(UINT flags, POINT point) {
   HandleButtonDown(flags, point, object);
 }
 
-void CPlayerDlg::OnLButtonDblClk(UINT flags, POINT point) { OnLButtonDown(flags, point); }
+void CPlayerDlg::OnLButtonDblClk(UINT flags, POINT point) {
+  CPageObject* object = m_pModules ? m_pModules->HitTest(point) : nullptr;
+  if (object && object->m_nType == OBJ_INPUT && object->m_pEditField) {
+    OnInputFieldDoubleClick(*object);
+    return;
+  }
+  HandleButtonDown(flags, point, object);
+}
 
 void CPlayerDlg::HandleButtonDown(UINT, POINT point, CPageObject* object) {
+  m_wndBubble.Cancel();
   m_pInputObject = object;
   m_ptPress = point;
   if (object && object->m_nType == OBJ_BITMAP && object->m_bDragScroll && object->CanDragScroll()) {
@@ -51,11 +83,19 @@ void CPlayerDlg::HandleButtonDown(UINT, POINT point, CPageObject* object) {
     return;
   }
   m_bHandCursor = FALSE;
+  // Keys then reach the focused text field, or go on to the key objects.
+  if (m_wndInputFocus.IsWindow()) SetFocus(m_wndInputFocus);
   if (object) {
     if (object->m_bTextDrag) m_bHandCursor = TRUE;
     if (object->m_nType == OBJ_TEXT_BUTTON || object->m_nType == OBJ_IMAGE_BUTTON) {
       m_bButtonPressed = 1;
       SetCapture();
+    }
+    if (object->m_nType == OBJ_MATRIX) PublishMatrixCell(*this, *object, point);
+    if (CPluginPart* plugin = PluginTaking(object, kPluginButtons)) {
+      const POINT at = RelativeTo(*object, point);
+      plugin->MouseDown(at.x, at.y);
+      InvalidateRect(&object->m_rect, TRUE);
     }
   }
   UpdateCursor();
@@ -72,6 +112,7 @@ void CPlayerDlg::OnLButtonUp(UINT flags, POINT point) {
     m_bWindowDrag = 0;
     return;
   }
+  m_wndBubble.Cancel();
   if (m_bButtonPressed) {
     ReleaseCapture();
     m_bButtonPressed = 0;
@@ -108,8 +149,37 @@ void CPlayerDlg::OnLButtonUp(UINT flags, POINT point) {
     case kActionPageByName: GoToPage(flags, point.x, point.y, -1, parameter); break;
     case kActionMinimize: SendMessage(WM_SYSCOMMAND, SC_MINIMIZE); break;
     default:
-      if (counted) RunObjectScript(*this, *counted, counted->m_scriptClick);
+      if (!counted) break;
+      if (counted->m_nType == OBJ_MATRIX) PublishMatrixCell(*this, *counted, point);
+      if (CPluginPart* plugin = PluginTaking(counted, kPluginButtons)) {
+        const POINT at = RelativeTo(*counted, point);
+        plugin->MouseUp(at.x, at.y);
+        InvalidateRect(&counted->m_rect, TRUE);
+      }
+      RunObjectScript(*this, *counted, counted->m_scriptClick);
       break;
+  }
+}
+
+void CPlayerDlg::OnRButtonDown(UINT, POINT point) {
+  CPage* page = m_pages.GetCurrentPage();
+  CPageObject* object = page ? page->ObjectFromPoint(point.x, point.y, 0) : nullptr;
+  if (!object) return;
+  if (CPluginPart* plugin = PluginTaking(object, kPluginButtons)) {
+    const POINT at = RelativeTo(*object, point);
+    plugin->RMouseDown(at.x, at.y);
+    InvalidateRect(&object->m_rect, TRUE);
+  }
+  if (object->m_nType == OBJ_INPUT) OnInputFieldRightPress(*page, *object, point);
+}
+
+void CPlayerDlg::OnRButtonUp(UINT, POINT point) {
+  CPage* page = m_pages.GetCurrentPage();
+  CPageObject* object = page ? page->ObjectFromPoint(point.x, point.y, 0) : nullptr;
+  if (CPluginPart* plugin = PluginTaking(object, kPluginButtons)) {
+    const POINT at = RelativeTo(*object, point);
+    plugin->RMouseUp(at.x, at.y);
+    InvalidateRect(&object->m_rect, TRUE);
   }
 }
 
@@ -156,7 +226,18 @@ void CPlayerDlg::OnMouseMove(UINT flags, POINT point) {
                  SWP_NOSIZE | SWP_NOZORDER);
     return;
   }
-  if (m_pModules) m_pModules->HoverTest(flags, point);
+  m_wndBubble.CheckPointer(point.x, point.y);
+  CPageObject* object = m_pModules ? m_pModules->HoverTest(flags, point) : nullptr;
+  if (!object) {
+    m_wndBubble.Cancel();
+    return;
+  }
+  if (object->m_bTip && !object->m_strTip.empty()) m_wndBubble.Track(point.x, point.y, object->m_strTip);
+  if (CPluginPart* plugin = PluginTaking(object, kPluginMoves)) {
+    const POINT at = RelativeTo(*object, point);
+    plugin->MouseMove(at.x, at.y);
+    InvalidateRect(&object->m_rect, TRUE);
+  }
 }
 
 BOOL CPlayerDlg::PreTranslateMessage(MSG* msg) {

@@ -1,12 +1,14 @@
 // The main window's share of the text input fields: their variables, the clipboard hot keys and
 // the edit menu, the focus window.
 #include "document/page.h"
+#include "document/page_input_host.h"
 #include "document/page_object.h"
 #include "objects/edit_field.h"
 #include "platform/decimal.h"
 #include "platform/hot_keys.h"
 #include "platform/keyboard_focus_window.h"
 #include "platform/popup_menu.h"
+#include "player/main_window_modules.h"
 #include "player/player_dlg.h"
 
 namespace {
@@ -95,36 +97,20 @@ void CPlayerDlg::CreateInputFocusWindow() { m_wndInputFocus.Create(this, &m_inpu
 
 namespace {
 
-// The Input objects of a page that have their field, in list order.
-std::vector<CPageObject*> InputsOf(CPage* page) {
-  std::vector<CPageObject*> inputs;
-  if (!page) return inputs;
-  for (const auto& o : page->m_objects)
-    if (FieldOf(o.get())) inputs.push_back(o.get());
-  return inputs;
-}
-
-// The shown Input whose field has the focus, as the page's own key routing finds it.
-CPageObject* FocusedInput(CPage* page) {
-  for (CPageObject* o : InputsOf(page))
-    if (!o->m_bHidden && FieldOf(o)->IsFocused()) return o;
-  return nullptr;
-}
-
 // The virtual key of Delete is the character code of ".", which is how the key reaches here.
 constexpr UINT kBackspace = 8, kDelete = 0x2E;
 
 }  // namespace
 
+CPageInputHost* CPlayerDlg::InputFieldsHost() { return m_pModules ? m_pModules->PageInput() : nullptr; }
+
 BYTE CPlayerDlg::OnInputChar(UINT ch, BOOL commit) {
   m_wndBubble.Hide();
-  CPageObject* object = FocusedInput(m_pages.GetCurrentPage());
-  if (!object) return 0;
-  CEditFieldPart* field = FieldOf(object);
+  CPage* page = m_pages.GetCurrentPage();
+  if (!page) return 0;
   BYTE edit = 0;
-  if (commit) field->OnChar(m_inputHost, ch);
-  else field->OnKeyDown(&edit, m_inputHost, ch);
-  if (commit || ch == kBackspace || ch == kDelete) {
+  CPageObject* object = page->SendKeyToInput(&edit, InputFieldsHost(), ch, !commit);
+  if (object && (commit || ch == kBackspace || ch == kDelete)) {
     OnInputFieldChanged(object);
     UpdateWindow();
   }
@@ -132,24 +118,12 @@ BYTE CPlayerDlg::OnInputChar(UINT ch, BOOL commit) {
 }
 
 void CPlayerDlg::EndTextInput() {
-  for (CPageObject* o : InputsOf(m_pages.GetCurrentPage())) FieldOf(o)->KillFocus(m_inputHost);
+  if (CPage* page = m_pages.GetCurrentPage()) page->KillInputFocus(InputFieldsHost());
 }
 
 BOOL CPlayerDlg::FocusNextInput() {
   CPage* page = m_pages.GetCurrentPage();
-  std::vector<CPageObject*> inputs = InputsOf(page);
-  if (inputs.empty()) return FALSE;
-  size_t next = 0;
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    if (FieldOf(inputs[i])->IsFocused()) {
-      FieldOf(inputs[i])->KillFocus(m_inputHost);
-      next = (i + 1) % inputs.size();
-      break;
-    }
-  }
-  FieldOf(inputs[next])->SelectAll(m_inputHost);
-  // The clipboard keys then reach the field that has the focus.
-  m_pInputObject = page->m_pFocusInput = inputs[next];
+  if (!page || !page->FocusNextInput(InputFieldsHost())) return FALSE;
   SetFocus(m_wndInputFocus);
   return TRUE;
 }

@@ -81,6 +81,7 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
   AbortAllWaits();
   // The objects of the document being replaced go.
   m_pInputObject = nullptr;
+  m_pVideoObject = nullptr;
   m_pendingDeletions.clear();
   if (IsWindow()) {
     // The script timers and the pending action belong to the document being replaced.
@@ -237,6 +238,7 @@ void CPlayerDlg::ShowBackdrop(CArchive& ar, BOOL withPicture) {
   if (!m_backdrop) {
     m_backdrop = std::make_unique<CBackdrop>(m_bBackdropFullScreen, m_crBackdrop, m_nBackdropPictureMode);
     m_pBackdropWnd = m_backdrop.get();
+    if (IsWindow()) SetOwner(&m_backdrop->m_dlg);
   }
   m_backdrop->m_dlg.m_clrBack = m_crBackdrop;
   m_backdrop->m_dlg.m_nPictureMode = m_nBackdropPictureMode;

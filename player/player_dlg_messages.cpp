@@ -2,6 +2,7 @@
 // and atoms), scroll bars of pictures to the pages, and the notifications of video and page objects.
 #include <algorithm>
 
+#include "document/object_windows.h"
 #include "document/page_object_types.h"
 #include "platform/global_atoms.h"
 #include "platform/scroll_bar_window.h"
@@ -32,6 +33,8 @@ bool CPlayerDlg::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, PointOf(lParam)); return true;
     case WM_LBUTTONUP: OnLButtonUp(flags, PointOf(lParam)); return true;
     case WM_MOUSEMOVE: OnMouseMove(flags, PointOf(lParam)); return true;
+    case WM_RBUTTONDOWN: OnRButtonDown(flags, PointOf(lParam)); return true;
+    case WM_RBUTTONUP: OnRButtonUp(flags, PointOf(lParam)); return true;
     case WM_LINK_COMMAND: OnLinkCommand(); return true;
     case WM_DELETE_OBJECT: OnDeleteObject(lParam); return true;
     case WM_DELETE_ATOM:
@@ -111,7 +114,12 @@ void CPlayerDlg::FireObjectEvent(int kind, CPageObject& object) {
     case 5: object.m_scriptMouseDown.m_strName = object.m_strName; RunScript(object.m_scriptMouseDown); break;
     case 6: object.m_scriptClick.m_strName = object.m_strName; RunScript(object.m_scriptClick); break;
     case 7: object.m_scriptEvent3.m_strName = object.m_strName; RunScript(object.m_scriptEvent3); break;
-    case 8: object.m_scriptEvent4.m_strName = object.m_strName; RunScript(object.m_scriptEvent4); break;
+    case 8:
+      object.m_scriptEvent4.m_strName = object.m_strName;
+      RunScript(object.m_scriptEvent4);
+      // The video stops once its end script has run.
+      if (object.m_pVideo) object.m_pVideo->Stop();
+      break;
     default: break;
   }
 }

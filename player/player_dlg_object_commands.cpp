@@ -8,7 +8,7 @@
 #include "player/main_window_modules.h"
 #include "player/player_dlg.h"
 
-CPageInputHost* CPlayerDlg::ScriptPageInput() { return m_pModules ? m_pModules->PageInput() : nullptr; }
+CPageInputHost* CPlayerDlg::ScriptPageInput() { return InputFieldsHost(); }
 
 // The record holds the object only: when it is handled, the page that holds the object then is
 // looked for, so an object that went meanwhile is never touched.

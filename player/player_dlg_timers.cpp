@@ -39,6 +39,7 @@ void CPlayerDlg::OnTimer(uintptr_t id) {
     }
     return;
   }
+  if (id == kVideoTimeTimer) UpdateVideoTimeVariables(m_pVideoObject, FALSE);
   if (id == kUnusedTimer) KillTimer(kUnusedTimer);
   if (id == kEffectsTimer) {
     CPage* page = m_pages.GetCurrentPage();

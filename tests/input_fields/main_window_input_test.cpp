@@ -9,17 +9,57 @@
 #include "document/page_object.h"
 #include "edit_field/edit_field_fixture.h"
 #include "platform/archive.h"
+#include "document/page_input_host.h"
 #include "platform/hot_keys.h"
+#include "platform/keyboard_focus_window.h"
 #include "player/player_dlg.h"
+#include "player/player_modules.h"
 #include "support/document_writer.h"
 
 namespace {
+
+// The page input the fields' keys and focus go through: the window's own field host, and the
+// window's input object; nothing else of it is used here.
+class FieldsPageInput : public CPageInputHost {
+ public:
+  explicit FieldsPageInput(CPlayerDlg& dlg) : m_dlg(dlg) {}
+  void InvalidateRect(const RECT& rect, BOOL erase) override { m_dlg.InvalidateRect(&rect, erase); }
+  void SetTimer(uintptr_t, UINT) override {}
+  void TakeFocus() override {}
+  void ShowObject(CPage&, CPageObject&, BOOL, CPageManager*) override {}
+  void StartFade(CPage&, CPageObject&, double) override {}
+  BOOL VideoCommand(CPageObject&, int, int, double*) override { return FALSE; }
+  void MoveObjectWindow(CPageObject&) override {}
+  BOOL RunScript(CScript& script) override { return m_dlg.RunScript(script); }
+  int LaunchFile(const std::string&, const std::string&, int) override { return 0; }
+  void SetNumberVariable(const std::string&, double) override {}
+  CPageObject* FindObjectByName(const std::string& name) override { return m_dlg.FindObjectByName(name); }
+  CEditFieldHost& EditFieldHost() override { return m_dlg.m_inputHost; }
+  void SetInputObject(CPageObject* object) override { m_dlg.m_pInputObject = object; }
+  void ForgetObject(CPageObject&) override {}
+
+ private:
+  CPlayerDlg& m_dlg;
+};
+
+// The pressed object is the test's; the page input is the fake above.
+class FieldsModules : public CPlayerModules {
+ public:
+  explicit FieldsModules(CPlayerDlg& dlg) : CPlayerModules(dlg), m_input(dlg) {}
+  CPageObject* HitTest(POINT) override { return pressed; }
+  CPageInputHost* PageInput() override { return &m_input; }
+  CPageObject* pressed = nullptr;
+
+ private:
+  FieldsPageInput m_input;
+};
 
 class InputFields : public ::testing::Test {
  protected:
   void SetUp() override {
     std::vector<uint8_t> bytes = WritePlainDocument(TestDocument::Simple("Fields", 300, 100, RGB(255, 255, 255)));
     CArchive ar(bytes.data(), bytes.size(), "");
+    m_dlg.SetModules(&m_modules);
     m_dlg.Serialize(ar);
     ASSERT_FALSE(m_dlg.m_bLoadError);
     ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 100}));
@@ -27,7 +67,10 @@ class InputFields : public ::testing::Test {
     m_page = m_dlg.m_pages.GetCurrentPage();
     ASSERT_TRUE(m_page);
   }
-  void TearDown() override { m_dlg.DestroyWindow(); }
+  void TearDown() override {
+    m_dlg.DestroyWindow();
+    m_dlg.SetModules(nullptr);
+  }
 
   // An Input with its field at x, bound to the variables "<name>$" and "<name>".
   CPageObject* AddInput(const std::string& name, int x, int inputType) {
@@ -65,6 +108,7 @@ class InputFields : public ::testing::Test {
 
   FakeClipboard m_clipboard;
   CPlayerDlg m_dlg;
+  FieldsModules m_modules{m_dlg};
   CPage* m_page = nullptr;
 };
 
@@ -114,6 +158,36 @@ TEST_F(InputFields, HotKeysCopyFromOneFieldAndPasteIntoAnother) {
   m_dlg.SendMessage(WM_HOTKEY, 2, 0);
   EXPECT_EQ(Field(to).GetText(), "copied");
   EXPECT_EQ(Text("To$"), "copied");
+}
+
+TEST_F(InputFields, APressGivesTheKeysToTheFocusWindowAndADoubleClickSelectsTheField) {
+  CPageObject* field = AddInput("Name", 10, 0);
+  Field(field).SetText("hello");
+  m_dlg.ShowWindow(SW_SHOW);
+  for (int i = 0; i < 50 && !HasFocus(m_dlg.m_wndInputFocus); ++i) {
+    m_modules.pressed = field;
+    m_dlg.DispatchInput(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
+    m_dlg.DispatchInput(WM_LBUTTONUP, 0, MAKELPARAM(15, 15));
+    PumpWaitingMessages();
+  }
+  EXPECT_TRUE(HasFocus(m_dlg.m_wndInputFocus));
+  EXPECT_EQ(m_dlg.m_pInputObject, field);
+
+  m_dlg.DispatchInput(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(15, 15));
+  EXPECT_TRUE(Field(field).IsFocused());
+  EXPECT_EQ(Field(field).GetAnchor(), 5);  // all of it selected
+  EXPECT_EQ(Field(field).GetCaret(), 0);
+  m_dlg.m_inputHost.OnInputChar('X', TRUE);  // typing replaces the selection
+  EXPECT_EQ(Text("Name$"), "X");
+}
+
+TEST_F(InputFields, ARightPressBesideTheFieldOpensNoMenu) {
+  CPageObject* field = AddInput("Name", 10, 0);
+  field->m_rect = RECT{10, 10, 200, 60};  // the object is larger than its field
+  field->m_bClickable = TRUE;
+  m_dlg.DispatchInput(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(150, 50));  // a menu would wait here
+  EXPECT_EQ(m_dlg.m_pInputObject, nullptr);
+  EXPECT_EQ(m_page->m_pFocusInput, nullptr);
 }
 
 TEST_F(InputFields, HotKeysLeaveAnObjectThatNoLongerExists) {

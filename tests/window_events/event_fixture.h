@@ -18,6 +18,7 @@ class CAnsweringModules : public CPlayerModules {
  public:
   explicit CAnsweringModules(CPlayerDlg& dlg) : CPlayerModules(dlg) {}
   CPageObject* HitTest(POINT) override { return pressed; }
+  CPageObject* HoverTest(UINT, POINT) override { return hovered; }
   CPageObject* ReleaseOn(CPage& page, POINT, int& code, std::string& text) override {
     code = releasePage == &page ? releaseCode : 0;
     text = releasePage == &page ? releaseText : "";
@@ -34,6 +35,7 @@ class CAnsweringModules : public CPlayerModules {
   }
 
   CPageObject* pressed = nullptr;
+  CPageObject* hovered = nullptr;
   CPage* releasePage = nullptr;
   CPageObject* released = nullptr;
   int releaseCode = 0;
