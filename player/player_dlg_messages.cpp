@@ -19,8 +19,15 @@ POINT PointOf(LPARAM lParam) {
 
 // "%20" stands for a blank in links.
 std::string DecodeLink(const std::string& text) {
-  std::string out = text;
-  for (size_t at; (at = out.find("%20")) != std::string::npos;) out.replace(at, 3, " ");
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "%20") == 0) {
+      out += ' ';
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
   return TrimScriptText(out);
 }
 

@@ -97,10 +97,7 @@ TEST_F(DeleteObject, TheObjectUnderThePointer) {
 
 // The click script of the object it deletes ends at its next line; the lines it runs stay alive.
 TEST_F(DeleteObject, AScriptThatDeletesItsOwnObject) {
-  CPageObject& box = On("One", "Box");
-  box.m_scriptClick.Compile("DeleteObject(\"Box\")\nPause(\"20\")\nafter=1", FALSE, m_sink);
-  box.m_scriptClick.m_strName = "Box";
-  m_dlg.RunScript(box.m_scriptClick);
+  Click("Box", "DeleteObject(\"Box\")\nPause(\"20\")\nafter=1");
   EXPECT_EQ(Number("after"), -999);
   EXPECT_EQ(Names(PageNamed("One")), std::vector<std::string>{"Gone"});
 }

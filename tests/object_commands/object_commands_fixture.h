@@ -64,6 +64,7 @@ class ObjectCommandsTest : public testing::Test {
       page.objectRecords = WriteObjectRecords({box, gone}, doc.version);
       doc.pageManager.pages.push_back(page);
     }
+    AdjustDocument(doc);
     m_document = WritePlainDocument(doc);
     const std::vector<uint8_t>& bytes = m_document;
     CArchive ar(bytes.data(), bytes.size(), "");
@@ -79,6 +80,8 @@ class ObjectCommandsTest : public testing::Test {
     m_dlg.SetModules(nullptr);
   }
 
+  // What a test changes in the document before it is written.
+  virtual void AdjustDocument(TestDocument&) {}
   // The document opened again from a file, as a document switch does.
   void Reload() {
     char path[] = "/tmp/qel-objects-XXXXXX";
@@ -105,6 +108,13 @@ class ObjectCommandsTest : public testing::Test {
     script.Compile(text, FALSE, m_sink);
     script.m_strName = "test";
     return m_dlg.RunScript(script);
+  }
+  // The object of page One gets that click script and runs it, as a click does.
+  BOOL Click(const std::string& object, const std::string& text) {
+    CPageObject& o = On("One", object);
+    o.m_scriptClick.Compile(text, FALSE, m_sink);
+    o.m_scriptClick.m_strName = object;
+    return m_dlg.RunScript(o.m_scriptClick);
   }
   double Number(const std::string& name) {
     double value = -999;
