@@ -106,6 +106,7 @@ class CWndImpl {
   QRegion m_invalid;  // what InvalidateRect asked for and no paint has covered yet
   QPointer<QWidget> m_ownerWidget;  // the top-level window this one is owned by
   bool m_erase = true;
+  bool m_fixedSize = false;
 };
 
 CWndWidget::~CWndWidget() {
@@ -188,7 +189,14 @@ bool CWnd::Create(CWnd* parent, const RECT& rect) {
   if (parent) m_impl->m_widget->hide();  // a child would otherwise appear with its parent
   m_impl->m_erase = true;
   RegisterLiveWindow(this);
+  if (!parent) WatchForWindowsDestroyedOutside();
   return true;
+}
+
+void CWnd::MakeFixedSize() {
+  if (!IsWindow() || !m_impl->m_widget->isWindow()) return;
+  m_impl->m_fixedSize = true;
+  m_impl->m_widget->setFixedSize(m_impl->m_widget->size());
 }
 
 void CWnd::DestroyWindow() {
@@ -281,7 +289,11 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
   if (!(flags & SWP_NOSIZE)) {
     // The frame is the window manager's: what the window is larger than its client area.
     QSize frame = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize(0, 0);
-    w->resize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    const QSize size(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    if (m_impl->m_fixedSize)
+      w->setFixedSize(size);
+    else
+      w->resize(size);
     // The toolkit tells a hidden widget of its new size only when it is shown; Windows at once.
     if (!w->isVisible())
       WindowProc(WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->width(), w->height()));

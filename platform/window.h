@@ -98,6 +98,9 @@ class CWnd {
   // WM_DESTROY, then the window is gone with its timers and queued messages. Idempotent.
   void DestroyWindow();
   bool IsWindow() const;
+  // The user cannot change the size of this top-level window (a frame without a sizing border, as
+  // a dialog's): the window manager gets the same minimum and maximum size, also after SetWindowPos.
+  void MakeFixedSize();
   CWnd* GetParent() const { return m_parent; }
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -160,6 +160,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void TakeKeyboardFocus() override;
   BOOL SetBackdropColour(COLORREF colour) override;
   BOOL SetBackdropPictureMode(int mode) override;
+  // The viewer is made on first use and kept until the window goes (player_dlg_image_viewer.cpp).
+  void ViewImage(const std::string& path, BOOL center) override;
 
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.

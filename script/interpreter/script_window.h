@@ -86,6 +86,9 @@ class CScriptWindow {
   // published.
   virtual void FillSongListFromFolder(const std::string& folder, const std::string& extensions) {}
   virtual CClipboard& ScriptClipboard() { return SystemClipboard(); }
+  // The pop-up picture viewer shows a BMP or JPEG file, centred on the screen when asked; a file
+  // that does not load leaves it as it was. Without a player nothing happens.
+  virtual void ViewImage(const std::string& path, BOOL center) {}
 
   // What the commands on objects and pages reach; without a player they act on nothing. The window
   // as the pages' editing operations see it (windows of moved objects follow them); null: none.
