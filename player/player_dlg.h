@@ -186,6 +186,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   CMainWindowModules* Modules() const { return m_pModules; }
   // The window as its pages see it; null without modules.
   CPageDisplayHost* PageDisplay();
+  CPageInputHost* PageInput() override;
 
   // System variables (player_dlg_system_variables.cpp): the song list's, the video's name and
   // length or position (blank shows 25 blanks for the texts), and the last error of a video.

@@ -61,6 +61,9 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+  // The window as the pages' editing operations want it (moving object windows along, dropping
+  // what points to a deleted object); null when there is none.
+  virtual CPageInputHost* PageInput() { return nullptr; }
   // The path macros of a text ("<SrcDir>" ...) replaced; unknown macros stay.
   virtual std::string ExpandPath(const std::string& text) { return text; }
 
