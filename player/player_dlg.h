@@ -154,7 +154,6 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   bool GetSongListEntry(int number, std::string& entry) const override;
   void FillSongListFromFolder(const std::string& folder, const std::string& extensions) override;
   // What the object and page commands ask of the window (player_dlg_object_commands.cpp).
-  CPageInputHost* ScriptPageInput() override;
   void DeleteObjectLater(CPageObject& object) override;
   void FocusInput(CPageObject& object) override;
   void TakeKeyboardFocus() override;

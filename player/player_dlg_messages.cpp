@@ -105,7 +105,7 @@ void CPlayerDlg::OnDeleteObject(LPARAM number) {
   if (object->m_nType != OBJ_GROUP && object->m_nType != OBJ_EFFECT)
     page->ShowObject(PageDisplay(), object, TRUE, FALSE, &m_pages);
   if (object->m_bFading) page->m_nFading = std::max(page->m_nFading - 1, 0);
-  page->RemoveObject(object, ScriptPageInput());
+  page->RemoveObject(object, PageInput());
 }
 
 void CPlayerDlg::FireObjectEvent(int kind, CPageObject& object) {

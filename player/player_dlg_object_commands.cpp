@@ -1,14 +1,10 @@
-// What the script commands on objects and pages ask of the main window: the page input that moves
-// object windows along, the deferred deletion of objects, the keyboard focus, and the backdrop
-// window's colour and picture mode.
+// What the script commands on objects and pages ask of the main window: the deferred deletion of
+// objects, the keyboard focus, and the backdrop window's colour and picture mode.
 #include "document/object_parts.h"
 #include "document/page_object.h"
 #include "platform/keyboard_focus_window.h"
 #include "player/backdrop.h"
-#include "player/main_window_modules.h"
 #include "player/player_dlg.h"
-
-CPageInputHost* CPlayerDlg::ScriptPageInput() { return InputFieldsHost(); }
 
 // The record holds the object only: when it is handled, the page that holds the object then is
 // looked for, so an object that went meanwhile is never touched.

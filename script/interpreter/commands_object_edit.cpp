@@ -43,7 +43,7 @@ void MoveObject(CScriptRun& run) {
   run.AddObjectArea(*object);
   const bool group = object->m_nType == OBJ_GROUP;
   if (!group) object->m_rect = RECT{x, y, SumClamped(x, width), SumClamped(y, height)};
-  page->MoveObjectTo(object, x, y, group ? FALSE : resized, run.Window().ScriptPageInput());
+  page->MoveObjectTo(object, x, y, group ? FALSE : resized, run.Window().PageInput());
   VideoTakesObjectRect(*object);
   run.AddObjectArea(*object);
 }

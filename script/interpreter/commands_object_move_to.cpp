@@ -47,7 +47,7 @@ class CMove {
   // The move always takes place on the page that is current at the time.
   void To(int x, int y) {
     if (CPage* page = m_window.m_pages.GetCurrentPage())
-      page->MoveObjectTo(&m_object, x, y, FALSE, m_window.ScriptPageInput());
+      page->MoveObjectTo(&m_object, x, y, FALSE, m_window.PageInput());
     m_run.AddObjectArea(m_object);
   }
   // More than kStepMs pass while messages are handled, then they are handled once more. False

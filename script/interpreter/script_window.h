@@ -93,9 +93,7 @@ class CScriptWindow {
   // that does not load leaves it as it was. Without a player nothing happens.
   virtual void ViewImage(const std::string& path, BOOL center) {}
 
-  // What the commands on objects and pages reach; without a player they act on nothing. The window
-  // as the pages' editing operations see it (windows of moved objects follow them); null: none.
-  virtual CPageInputHost* ScriptPageInput() { return nullptr; }
+  // What the commands on objects and pages reach; without a player they act on nothing.
   // The object leaves its page once the window handles the message posted now.
   virtual void DeleteObjectLater(CPageObject& object) {}
   // An Input's text selected and the keyboard given to the window's input-focus child.
