@@ -11,6 +11,7 @@
 #include "objects/bubble.h"
 #include "objects/input_focus_wnd.h"
 #include "platform/dialog.h"
+#include "platform/drawing/gdi_objects.h"
 #include "platform/drawing/region.h"
 #include "platform/kiosk_mode.h"
 #include "platform/single_instance.h"
@@ -353,6 +354,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void DrawPageBackground(CDC& dc);
 
   CMainWindowModules* m_pModules = nullptr;
+  // DrawPage's composing bitmap, kept while the painted size stays the same.
+  CBitmap m_composeBitmap;
   CMainWindowPageHost m_pageHost{*this};
   // The screen saver and the keyboard while kiosk mode is on; given back on every way out.
   CKioskMode m_kiosk;
