@@ -28,10 +28,12 @@ void CPlayerDlg::DrawPage(CDC& dc) {
   RECT clip;
   dc.GetClipBox(&clip);
   if (clip.IsEmpty()) return;
-  // The composing bitmap is kept between paints of one size; taken out while in use, so that a
-  // paint inside a paint makes its own.
+  // The composing bitmap is kept between paints of one size and format (a memory DC holding a
+  // monochrome bitmap gets monochrome ones); taken out while in use, so that a paint inside a
+  // paint makes its own.
   CBitmap bitmap = std::move(m_composeBitmap);
-  const bool kept = !bitmap.IsNull() && bitmap.GetSize().cx == clip.Width() && bitmap.GetSize().cy == clip.Height();
+  const bool kept = !bitmap.IsNull() && bitmap.GetSize().cx == clip.Width() && bitmap.GetSize().cy == clip.Height() &&
+                    bitmap.IsMonochrome() == dc.GetCurrentBitmap().IsMonochrome();
   CDC memory;
   if (!memory.CreateCompatibleDC(&dc) || (!kept && !bitmap.CreateCompatibleBitmap(&dc, clip.Width(), clip.Height())))
     return;

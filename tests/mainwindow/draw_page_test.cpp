@@ -157,6 +157,20 @@ TEST_F(DrawPage, KeptBitmapShowsOnlyTheCurrentPaint) {
   EXPECT_EQ(wider.At(40, 0), RGB(0, 0, 0));
   EXPECT_EQ(wider.At(59, 49), RGB(0, 0, 0));
 
+  // A DC holding a monochrome bitmap composes in monochrome: a light page colour is white there,
+  // where a colour bitmap copied into it would give black.
+  m_dlg.m_pages.GetCurrentPage()->m_clrBackground = RGB(200, 200, 200);
+  CDC monoDc;
+  monoDc.CreateCompatibleDC(nullptr);
+  CBitmap mono;
+  ASSERT_TRUE(mono.CreateBitmap(60, 50, 1, 1, nullptr));
+  monoDc.SelectObject(mono);
+  m_dlg.DrawPage(monoDc);
+  EXPECT_EQ(monoDc.GetPixel(5, 5), RGB(255, 255, 255));
+  PageTarget colourAgain(60, 50);
+  m_dlg.DrawPage(colourAgain.Dc());
+  EXPECT_EQ(colourAgain.At(5, 5), RGB(200, 200, 200));
+
   // Without a background nothing is filled, and nothing of the last paint shows.
   m_dlg.m_bNoBackground = 1;
   PageTarget without(60, 50);
