@@ -41,9 +41,11 @@ class MainWindow : public CWnd {
  public:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_HOTKEY) hotKeys.push_back(int(wParam));
+    if (message == WM_KEYDOWN && log) log->push_back("main key " + std::to_string(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
   std::vector<int> hotKeys;
+  std::vector<std::string>* log = nullptr;
 };
 
 class InputFocus : public ::testing::Test {
@@ -77,6 +79,16 @@ TEST_F(InputFocus, KeysThenTheirCharactersReachTheOwner) {
                                        "key 16 shift", "key 37 shift", "char 233", "char 256"};
   EXPECT_EQ(m_owner.calls, expected);
   EXPECT_GE(GetKeyState(VK_SHIFT), 0);  // released again
+}
+
+TEST_F(InputFocus, AKeyThatTypesReachesTheMainWindowBeforeItsCharacter) {
+  m_main.log = &m_owner.calls;
+  QTest::keyClick(Keys(), Qt::Key_A);
+  QTest::keyClick(Keys(), Qt::Key_Left);  // taken as an editing key: the main window never sees it
+  QTest::keyClick(Keys(), Qt::Key_F1);    // types nothing: it goes on to the main window
+  EXPECT_EQ(m_owner.calls,
+            (std::vector<std::string>{"key 65", "main key 65", "char 97", "key 37", "key 112", "main key 112"}));
+  m_main.log = nullptr;
 }
 
 TEST_F(InputFocus, TabMovesOnAndEscapeEndsTheInput) {
