@@ -78,6 +78,8 @@ BOOL CPlayerDlg::OnInputFieldRightPress(CPage& page, CPageObject& object, POINT 
   const RECT r = field->GetRect();
   if (point.x < r.left || point.x >= r.right || point.y < r.top || point.y >= r.bottom) return FALSE;
   m_pInputObject = &object;
+  // One field has the focus: the one pressed before gives it up, as a left press makes it.
+  if (CEditFieldPart* before = FieldOf(page.m_pFocusInput); before && before != field) before->KillFocus(m_inputHost);
   field->OnLButtonDown(m_inputHost, point.x, point.y, TRUE);  // a selection stays for the menu
   UpdateWindow();
   page.m_pFocusInput = &object;

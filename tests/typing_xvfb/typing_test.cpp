@@ -158,7 +158,8 @@ TEST_F(Typing, ClipboardKeysAndTheRightPressMenuCopyAndPaste) {
   Key("ctrl+v");
   Click(40, 150, "3");  // the edit menu of the third field
   Key("p");            // its "&Paste"
-  EXPECT_TRUE(Saved({{"Second", "copied"}, {"Third", "copied"}})) << Saved("Second") << " " << Saved("Third");
+  Type("!");           // the field of the menu has the input now, and no other
+  EXPECT_TRUE(Saved({{"Second", "copied"}, {"Third", "copied!"}})) << Saved("Second") << " " << Saved("Third");
 }
 
 TEST_F(Typing, KeyObjectsHearTheKeysAlsoWhileAFieldTakesTheirCharacters) {
