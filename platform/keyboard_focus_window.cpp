@@ -34,7 +34,8 @@ class KeyboardFilter : public QObject {
         return true;
       }
       case QEvent::FocusOut:
-        SendMessage(&m_wnd, WM_KILLFOCUS, 0, 0);
+        // A popup menu borrows the keyboard while it is open; the focus stays here, as on Windows.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) SendMessage(&m_wnd, WM_KILLFOCUS, 0, 0);
         return false;
       default: return false;
     }

@@ -128,6 +128,7 @@ TEST_F(InputFocus, HotKeysPostToTheirWindowBeforeTheFocusWindowSeesTheKey) {
 }
 
 TEST_F(InputFocus, PopupMenuReturnsTheChosenItem) {
+  m_owner.calls.clear();
   bool greyedSeen = false;
   QTimer::singleShot(50, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -142,6 +143,9 @@ TEST_F(InputFocus, PopupMenuReturnsTheChosenItem) {
                                TPM_RIGHTBUTTON | TPM_RETURNCMD, 40, 40, &m_main);
   EXPECT_EQ(chosen, 2u);
   EXPECT_TRUE(greyedSeen);
+  EXPECT_EQ(m_owner.calls, std::vector<std::string>{});  // the menu only borrowed the keyboard
+  PumpWaitingMessages();
+  EXPECT_TRUE(HasFocus(m_focus));
 
   QTimer::singleShot(50, [] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) QTest::keyClick(menu, Qt::Key_Escape);
