@@ -1,6 +1,7 @@
 #include "objects/backdrop_dlg.h"
 
 #include "imaging/img_bridge.h"
+#include "platform/application.h"
 #include "platform/display_mode.h"
 #include "platform/drawing/dc.h"
 #include "platform/drawing/window_dc.h"
@@ -83,9 +84,18 @@ void CBackdropDlg::OnPaint() {
 }
 
 LRESULT CBackdropDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SETTINGCHANGE || message == WM_DISPLAYCHANGE) {
+  if (message == WM_SETTINGCHANGE || message == WM_WINDOWPOSCHANGED || message == WM_DISPLAYCHANGE) {
     FitToScreen();
     return 0;
   }
-  return CDialog::WindowProc(message, wParam, lParam);
+  const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+  if (message == WM_ACTIVATE) OnActivate(static_cast<UINT>(wParam));
+  return result;
+}
+
+void CBackdropDlg::OnActivate(UINT state) {
+  // Brought back from the task bar: the backdrop covers the screen again with the project on top.
+  if ((state != WA_ACTIVE && state != WA_CLICKACTIVE) || !IsIconic()) return;
+  ShowWindow(SW_SHOWMAXIMIZED);
+  if (CWnd* main = AfxGetMainWnd(); main && main != this) main->SetForegroundWindow();
 }

@@ -1,6 +1,7 @@
 // The backdrop: a window without frame behind the player's window that covers the whole screen
 // or its work area with a colour and, optionally, a picture (tiled, stretched or once at the top
-// left). It takes no input and follows changes of the screen's size and work area.
+// left). It takes no input and follows changes of the screen's size and work area; the project's
+// window is owned by it, so that the two are minimised and brought back together.
 #pragma once
 #include "platform/dialog.h"
 #include "platform/drawing/gdi_objects.h"
@@ -37,4 +38,7 @@ class CBackdropDlg : public CDialog {
   void OnPaint() override;
   BOOL OnEraseBkgnd() override { return FALSE; }  // painting covers the window
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void OnActivate(UINT state);
 };

@@ -6,7 +6,7 @@ class CWnd;
 
 class CFolderDialog {
  public:
-  // root: the folder at which the choice starts ("" the user's home folder).
+  // root: the folder that holds every choice ("" none: the choice starts at the user's home folder).
   CFolderDialog(const std::string& title, const std::string& root, CWnd* owner)
       : m_strRoot(root), m_strTitle(title), m_hwndOwner(owner) {}
   virtual ~CFolderDialog() = default;

@@ -8,6 +8,8 @@ intptr_t CDialog::DoModal() {
   if (m_running) return -1;
   // The class library's empty dialog template: a small popup, sized by OnInitDialog.
   if (!IsWindow() && !Create(nullptr, RECT{0, 0, 200, 150})) return -1;
+  // A dialog's frame has no sizing border.
+  MakeFixedSize();
   m_ended = false;
   m_result = -1;
   m_running = true;

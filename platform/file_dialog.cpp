@@ -1,6 +1,8 @@
 #include "platform/file_dialog.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -69,13 +71,28 @@ bool RunFolderDialog(CWnd* owner, const std::string& title, const std::string& r
     if (!DirectoryExists(root)) return false;
     start = QString::fromStdString(ResolvePath(root));
   }
+  // With a root the tree starts there: the dialog goes back to it when the user leaves it, and a
+  // folder outside it is no choice.
+  const QString top = QFileInfo(start).canonicalFilePath();
+  const auto inside = [&top](const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && (canonical == top || canonical.startsWith(top.endsWith('/') ? top : top + '/'));
+  };
   QFileDialog dialog(ParentOf(owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setWindowTitle(FromAnsi(title));
   dialog.setDirectory(start);
+  if (!root.empty()) {
+    dialog.setSidebarUrls({QUrl::fromLocalFile(start)});
+    dialog.setHistory({});
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, &inside, start](const QString& d) {
+      if (!inside(d)) dialog.setDirectory(start);
+    });
+  }
   if (RunModalDialog(dialog) != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
-  return !chosen.isEmpty() && ToAnsi(chosen.first(), folder);
+  if (chosen.isEmpty() || (!root.empty() && !inside(chosen.first()))) return false;
+  return ToAnsi(chosen.first(), folder);
 }

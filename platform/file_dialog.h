@@ -25,6 +25,6 @@ struct FileDialogResult {
 // Open takes existing files only. True on OK.
 bool RunFileDialog(CWnd* owner, const FileDialogRequest& request, FileDialogResult& result);
 
-// Chooses a folder, starting at root ("" the user's home folder), with the title as caption.
-// False on Cancel and when the root is no folder.
+// Chooses a folder within root ("" anywhere, starting at the user's home folder), with the title
+// as caption. False on Cancel, when the root is no folder and for a folder outside the root.
 bool RunFolderDialog(CWnd* owner, const std::string& title, const std::string& root, std::string& folder);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -36,7 +37,12 @@ constexpr int kPeerTimeoutMs = 5000;
 
 using Clock = std::chrono::steady_clock;
 
+// The longest name of a socket in the folder: the longest key, a process number, ".sock".
+constexpr size_t kMaxSocketName = 48 + 1 + 10 + 5;
+
 // The folder of the locks and sockets: the user's runtime folder, or the private temporary one.
+// A socket's path must fit the socket address: when that folder is too deep for it, the short
+// private folder in the system's temporary folder is taken (every instance makes the same choice).
 std::string RendezvousFolder(std::string& error) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::string base;
@@ -48,6 +54,11 @@ std::string RendezvousFolder(std::string& error) {
     base = AnsiToUtf8(temp);
   }
   std::string folder = base + "/qelplayer-instances";
+  if (folder.size() + 1 + kMaxSocketName >= sizeof(sockaddr_un::sun_path)) {
+    const std::string shortBase = "/tmp/qelplayer-" + std::to_string(::geteuid());
+    if (!EnsurePrivateFolder(shortBase, error)) return "";
+    folder = shortBase + "/instances";
+  }
   return EnsurePrivateFolder(folder, error) ? folder : "";
 }
 
@@ -289,7 +300,12 @@ bool CInstanceMutex::AcceptHandOvers(UINT message) {
   ::unlink(path.c_str());  // one of an earlier process of this number, long gone
   auto server = std::make_unique<QLocalServer>();
   server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server->listen(QString::fromStdString(path))) return false;
+  if (!server->listen(QString::fromStdString(path))) {
+    // This instance goes on alone; later starts cannot reach it.
+    std::fprintf(stderr, "qelplayer: cannot accept hand-overs of later starts at %s: %s\n", path.c_str(),
+                 server->errorString().toLocal8Bit().constData());
+    return false;
+  }
   m_impl->message = message;
   QLocalServer* s = server.get();
   Impl* impl = m_impl.get();

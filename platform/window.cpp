@@ -7,7 +7,9 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "platform/font_resources.h"
 #include "platform/key_state.h"
@@ -102,7 +104,9 @@ class CWndImpl {
   QRegion m_paintRegion;
   QRegion m_flushOnly;
   QRegion m_invalid;  // what InvalidateRect asked for and no paint has covered yet
+  QPointer<QWidget> m_ownerWidget;  // the top-level window this one is owned by
   bool m_erase = true;
+  bool m_fixedSize = false;
 };
 
 CWndWidget::~CWndWidget() {
@@ -113,6 +117,15 @@ CWndWidget::~CWndWidget() {
 
 bool CWndWidget::event(QEvent* e) {
   if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);  // deletes this
+  if (m_impl && isWindow()) {
+    // The toolkit takes the owner link away as the window shows: it is named again after that.
+    if (e->type() == QEvent::Show && m_impl->m_ownerWidget)
+      QTimer::singleShot(0, this, [this] {
+        if (m_impl && m_impl->m_ownerWidget) SetOwnerHint(*this, m_impl->m_ownerWidget);
+      });
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+      m_impl->m_owner->WindowProc(WM_ACTIVATE, e->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE, 0);
+  }
   ++m_eventDepth;
   bool handled = m_impl && DeliverInputEvent(*m_impl->m_owner, e);
   if (!handled) handled = QWidget::event(e);
@@ -133,14 +146,16 @@ void CWndWidget::closeEvent(QCloseEvent* e) {
 void CWndWidget::moveEvent(QMoveEvent* e) {
   if (!m_impl) return;
   QPoint p = isWindow() ? geometry().topLeft() : pos();
-  m_impl->m_owner->WindowProc(WM_MOVE, 0, MAKELPARAM(p.x(), p.y()));
+  if (isWindow()) m_impl->m_owner->WindowProc(WM_WINDOWPOSCHANGED, 0, 0);
+  if (m_impl) m_impl->m_owner->WindowProc(WM_MOVE, 0, MAKELPARAM(p.x(), p.y()));
 }
 
 void CWndWidget::resizeEvent(QResizeEvent* e) {
   if (!m_impl) return;
   m_impl->m_erase = true;
   UINT type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-  m_impl->m_owner->WindowProc(WM_SIZE, type, MAKELPARAM(e->size().width(), e->size().height()));
+  if (isWindow()) m_impl->m_owner->WindowProc(WM_WINDOWPOSCHANGED, 0, 0);
+  if (m_impl) m_impl->m_owner->WindowProc(WM_SIZE, type, MAKELPARAM(e->size().width(), e->size().height()));
 }
 
 POINT GetCursorPos() {
@@ -174,7 +189,14 @@ bool CWnd::Create(CWnd* parent, const RECT& rect) {
   if (parent) m_impl->m_widget->hide();  // a child would otherwise appear with its parent
   m_impl->m_erase = true;
   RegisterLiveWindow(this);
+  if (!parent) WatchForWindowsDestroyedOutside();
   return true;
+}
+
+void CWnd::MakeFixedSize() {
+  if (!IsWindow() || !m_impl->m_widget->isWindow()) return;
+  m_impl->m_fixedSize = true;
+  m_impl->m_widget->setFixedSize(m_impl->m_widget->size());
 }
 
 void CWnd::DestroyWindow() {
@@ -267,7 +289,11 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
   if (!(flags & SWP_NOSIZE)) {
     // The frame is the window manager's: what the window is larger than its client area.
     QSize frame = w->isWindow() ? w->frameGeometry().size() - w->size() : QSize(0, 0);
-    w->resize(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    const QSize size(std::max(0, cx - frame.width()), std::max(0, cy - frame.height()));
+    if (m_impl->m_fixedSize)
+      w->setFixedSize(size);
+    else
+      w->resize(size);
     // The toolkit tells a hidden widget of its new size only when it is shown; Windows at once.
     if (!w->isVisible())
       WindowProc(WM_SIZE, SIZE_RESTORED, MAKELPARAM(w->width(), w->height()));
@@ -331,6 +357,14 @@ BOOL CWnd::ShowWindow(int command) {
 }
 
 BOOL CWnd::IsWindowVisible() const { return IsWindow() && m_impl->m_widget->isVisible(); }
+
+void CWnd::SetOwner(const CWnd* owner) {
+  if (!IsWindow() || !m_impl->m_widget->isWindow()) return;
+  QWidget* w = m_impl->m_widget;
+  QWidget* ownerWidget = owner && owner->IsWindow() ? owner->m_impl->m_widget : nullptr;
+  m_impl->m_ownerWidget = ownerWidget;
+  SetOwnerHint(*w, ownerWidget);
+}
 
 BOOL CWnd::IsIconic() const { return IsWindow() && m_impl->m_widget->isMinimized(); }
 

@@ -34,6 +34,11 @@ constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 
+// WM_ACTIVATE's wParam: a top-level window gained or lost the activation.
+constexpr WPARAM WA_INACTIVE = 0;
+constexpr WPARAM WA_ACTIVE = 1;
+constexpr WPARAM WA_CLICKACTIVE = 2;
+
 constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;
 constexpr UINT SIZE_MAXIMIZED = 2;
@@ -93,6 +98,9 @@ class CWnd {
   // WM_DESTROY, then the window is gone with its timers and queued messages. Idempotent.
   void DestroyWindow();
   bool IsWindow() const;
+  // The user cannot change the size of this top-level window (a frame without a sizing border, as
+  // a dialog's): the window manager gets the same minimum and maximum size, also after SetWindowPos.
+  void MakeFixedSize();
   CWnd* GetParent() const { return m_parent; }
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -153,6 +161,9 @@ class CWnd {
   // as SetWindowPos(&wndTopMost) ends it.
   void KeepBelowOtherWindows(BOOL keep);
   BOOL IsKeptBelowOtherWindows() const;
+  // An owned top-level window stays above its owner and is minimised with it, as far as the
+  // window manager does (a transient window on X). Null ends the link.
+  void SetOwner(const CWnd* owner);
 
   // The window's shape (window_shape.cpp): only the region's pixels, in window coordinates, show
   // and take the mouse; clicks elsewhere reach what lies below. The window keeps its own copy.

@@ -18,6 +18,13 @@ void ShowPaintBuffer(CWnd& wnd, const QRect& rect);
 // The window's widget, null while the window does not exist.
 QWidget* WindowWidget(CWnd& wnd);
 
+// From the first top-level window on: a window that another client of the X server destroys is
+// destroyed here too (WM_DESTROY), instead of living on without anything on the screen.
+void WatchForWindowsDestroyedOutside();
+
+// Names owner (null: none) to the window manager as the window's owner (window_owner.cpp).
+void SetOwnerHint(QWidget& window, QWidget* owner);
+
 // Turns a toolkit input event of the window's widget into the window's message (window_input.cpp);
 // true when it was one.
 bool DeliverInputEvent(CWnd& wnd, QEvent* e);

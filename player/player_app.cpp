@@ -87,7 +87,9 @@ BOOL CPlayerApp::InitInstance() {
   } else if (loaded) {
     dlg.m_bLoading = 0;
     dlg.AcceptHandOvers();
-    dlg.DoModal();
+    // A window that went without the dialog's end (destroyed by another program) ends the player
+    // as "Exit" does.
+    if (dlg.DoModal() == -1) dlg.OnOK();
   } else {
     m_nExitCode = 1;  // no document could be read: the program ends without a window
   }

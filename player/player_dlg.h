@@ -108,15 +108,15 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Mode 0 open dialog, 1 save dialog (filter, default extension and name), 2 and above the folder
   // chooser (title, root); the choice goes to "OpenFile$", "CBK_OpenFile", "CBK_OpenDir", the
   // "<File>" value and the objects "CBK_OpenFile" and "CBK_OpenDir".
-  void ShowFileDialog(const std::string& first, const std::string& second, int mode);
+  void ShowFileDialog(const std::string& first, const std::string& second, int mode) override;
   // -1 before any file was chosen, else 1 when the last chosen path holds the text (letter case
   // ignored), 0 when not; into the numeric variable.
-  void TestLastFilePath(const std::string& text, const std::string& variable);
+  void TestLastFilePath(const std::string& text, const std::string& variable) override;
   // A font file for the player's text until the document is replaced or the window closes.
-  BOOL InstallFont(const std::string& path);
+  BOOL InstallFont(const std::string& path) override;
   void RemoveInstalledFonts();
   // The text of a file up to its first zero byte; "" when it cannot be read or is too large.
-  std::string ReadTextFile(const std::string& path);
+  std::string ReadTextFile(const std::string& path) override;
 
   // The processor, identified and its clock measured once, at the first question.
   const CCpuInfo& GetCpuInfo();
@@ -127,7 +127,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // Through the installed modules; without them no script runs (FALSE).
   BOOL RunScript(CScript& script) override;
   // The path macros of a text, through the installed modules; without them the text as it is.
-  std::string ExpandPath(const std::string& text);
+  std::string ExpandPath(const std::string& text) override;
   // Every running script stops at its next line and every wait ends.
   void StopAllScripts() override;
   // Every wait under way ends (g_bWaitAborted); page and document switches and StopAllScripts.
@@ -143,6 +143,13 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL StartPageScript(UINT delayMs) override;
   void RefreshPageState() override;
   void ShowObject(CPage& page, CPageObject& object, BOOL hide) override;
+  // The script commands' services (player_dlg_script_services.cpp).
+  std::string ProjectTitle() const override { return m_strTitle; }
+  std::string ProfileSection() const override { return m_strProfileSection; }
+  BOOL ScriptFileExists(const std::string& path) override;
+  BOOL ChooseFont(LOGFONT& font, BOOL initial) override;
+  bool GetSongListEntry(int number, std::string& entry) const override;
+  void FillSongListFromFolder(const std::string& folder, const std::string& extensions) override;
 
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.
@@ -335,8 +342,6 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   // An object of that name shows the text; its rectangle is repainted, and so is its new one when
   // the text gives it another.
   void ShowTextInObject(const std::string& objectName, const std::string& text);
-  // Publishes the song list's variables after a change.
-  void PublishSongList();
   // The scan of one folder; false once the window has closed while messages were handled.
   bool ScanFolder(const std::string& folder, const std::string& extensions,
                   std::vector<std::pair<uint64_t, uint64_t>>& path);

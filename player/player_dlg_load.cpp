@@ -237,6 +237,7 @@ void CPlayerDlg::ShowBackdrop(CArchive& ar, BOOL withPicture) {
   if (!m_backdrop) {
     m_backdrop = std::make_unique<CBackdrop>(m_bBackdropFullScreen, m_crBackdrop, m_nBackdropPictureMode);
     m_pBackdropWnd = m_backdrop.get();
+    if (IsWindow()) SetOwner(&m_backdrop->m_dlg);
   }
   m_backdrop->m_dlg.m_clrBack = m_crBackdrop;
   m_backdrop->m_dlg.m_nPictureMode = m_nBackdropPictureMode;

@@ -5,6 +5,7 @@
 
 #include "platform/display_mode.h"
 #include "platform/drawing/dc.h"
+#include "player/backdrop.h"
 #include "player/backdrop_window.h"
 #include "player/main_window_modules.h"
 #include "player/player_app.h"
@@ -39,6 +40,7 @@ BOOL CPlayerDlg::OnInitDialog() {
   if (!m_bMinimizeBox) remove |= WS_MINIMIZEBOX;
   if (!m_bCaption) remove |= WS_CAPTION;
   ModifyStyle(remove, 0);
+  if (m_backdrop) SetOwner(&m_backdrop->m_dlg);
 
   const CWnd* zOrder = m_bDesktopMode ? &wndBottom : m_nAlwaysOnTop ? &wndTopMost : &wndTop;
   SizeToPage(zOrder, SWP_NOMOVE | (m_bDesktopMode ? SWP_NOACTIVATE : 0));

@@ -57,7 +57,7 @@ void CPlayerDlg::LoadSongList(const std::string& path, const std::string& type) 
   }
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   m_songList = ParseSongList(text, format, SongListFolder(path));
-  PublishSongList();
+  UpdateSongListVariables();
 }
 
 void CPlayerDlg::AddFolderToSongList(const std::string& folder, const std::string& extensions) {
@@ -83,7 +83,7 @@ bool CPlayerDlg::ScanFolder(const std::string& folder, const std::string& extens
       goOn = ScanFolder(full, extensions, path);
     } else if (ExtensionListTakes(extensions, full)) {
       m_songList.push_back(full);
-      PublishSongList();
+      UpdateSongListVariables();
       const bool wasWindow = IsWindow();
       goOn = PumpWaitingMessages() && (IsWindow() || !wasWindow);
     }
@@ -91,11 +91,4 @@ bool CPlayerDlg::ScanFolder(const std::string& folder, const std::string& extens
   }
   path.pop_back();
   return goOn;
-}
-
-void CPlayerDlg::PublishSongList() {
-  m_evaluator.SetNumberVariable("CBK_CurItemList", m_nSongListIndex);
-  m_evaluator.SetNumberVariable("CBK_NumInList", static_cast<double>(m_songList.size()));
-  m_evaluator.SetStringVariable("CBK_TotalList", "");
-  m_evaluator.SetNumberVariable("CBK_TotalListSec", 0);
 }

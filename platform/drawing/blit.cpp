@@ -1,4 +1,5 @@
 // Blits between device contexts, and DIBs to and from devices and bitmaps.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/drawing/dc.h"
@@ -67,14 +68,61 @@ void Compose(DcImpl& dst, int x, int y, int w, int h, DWORD rop, Sample sample) 
   }
 }
 
+// How a stretched copy maps the destination's columns (or rows) to the source's: negative
+// extents mirror (the rectangle runs from origin + extent to origin), and shrinking takes every
+// source pixel of a destination pixel's span, which the stretch mode then combines.
+struct StretchAxis {
+  int dst, dstSize, src, srcSize;
+  bool mirrored;
+  StretchAxis(int d, int w, int s, int ws)
+      : dst(w < 0 ? d + w : d), dstSize(w < 0 ? -w : w), src(ws < 0 ? s + ws : s), srcSize(ws < 0 ? -ws : ws),
+        mirrored((w < 0) != (ws < 0)) {}
+  bool Valid() const { return dstSize > 0 && srcSize > 0; }
+  // The source span [first, last) of destination pixel i (0 <= i < dstSize), relative to src.
+  void Span(int i, int& first, int& last) const {
+    const int k = mirrored ? dstSize - 1 - i : i;
+    first = int(qint64(k) * srcSize / dstSize);
+    last = std::max(first + 1, int(qint64(k + 1) * srcSize / dstSize));
+  }
+};
+
+// One destination pixel from the source pixels of its spans (pixel(x, y) gives the one at that
+// offset from the source rectangle's corner, false for none): the first one (COLORONCOLOR,
+// HALFTONE, or no shrinking), or all of them ANDed (BLACKONWHITE) or ORed (WHITEONBLACK).
+template <typename Pixel>
+bool StretchedPixel(const StretchAxis& ax, const StretchAxis& ay, int i, int j, int mode, Pixel pixel, QRgb& out) {
+  int x0, x1, y0, y1;
+  ax.Span(i, x0, x1);
+  ay.Span(j, y0, y1);
+  if (mode != BLACKONWHITE && mode != WHITEONBLACK) {
+    x1 = x0 + 1;
+    y1 = y0 + 1;
+  }
+  bool any = false;
+  QRgb combined = mode == WHITEONBLACK ? kBlack : kWhite;
+  for (int sy = y0; sy < y1; ++sy)
+    for (int sx = x0; sx < x1; ++sx) {
+      QRgb p;
+      if (!pixel(sx, sy, p)) continue;
+      combined = mode == WHITEONBLACK ? (combined | p) : (combined & p);
+      any = true;
+    }
+  out = combined;
+  return any;
+}
+
 // Source pixels outside the source surface are left out.
 BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int ys, int ws, int hs,
               DWORD rop, const QRgb* key) {
   QImage* target = dst.Target();
   QImage* source = src.Target();
-  if (!target || !source || w <= 0 || h <= 0 || ws <= 0 || hs <= 0 || !KnownRop(rop)) return FALSE;
-  POINT d = dst.ToDevice({x, y});
-  POINT s = src.ToDevice({xs, ys});
+  const StretchAxis ax(x, w, xs, ws), ay(y, h, ys, hs);
+  if (!target || !source || !ax.Valid() || !ay.Valid() || !KnownRop(rop)) return FALSE;
+  POINT d = dst.ToDevice({ax.dst, ay.dst});
+  POINT s = src.ToDevice({ax.src, ay.src});
+  const bool plain = !ax.mirrored && !ay.mirrored && w == ws && h == hs;
+  w = ax.dstSize;
+  h = ay.dstSize;
   QImage copy;
   if (source == target) {  // overlapping copies read the pixels as they were
     copy = source->copy();
@@ -82,7 +130,7 @@ BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int 
   }
   Conversion convert = ConversionBetween(dst, src.Monochrome(), src.st.bkColor);
   const int sw = source->width(), sh = source->height();
-  if (w == ws && h == hs && convert.kind == Conversion::Same && rop == SRCCOPY) {
+  if (plain && convert.kind == Conversion::Same && rop == SRCCOPY) {
     // Plain and key-colour copies: whole runs of the row.
     QRect area = QRect(d.x, d.y, int(DcImpl::Hold(w)), int(DcImpl::Hold(h))).intersected(QRect(d.x - s.x, d.y - s.y, sw, sh));
     for (const QRect& clip : dst.DeviceClip()) {
@@ -101,13 +149,17 @@ BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int 
     }
     return TRUE;
   }
+  // Key-colour copies drop pixels and never combine them.
+  const int mode = key ? COLORONCOLOR : dst.st.stretchMode;
   Compose(dst, d.x, d.y, w, h, rop, [&](int i, int j, QRgb& out) {
-    int sx = s.x + int(qint64(i) * ws / w), sy = s.y + int(qint64(j) * hs / h);
-    if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) return false;
-    QRgb p = reinterpret_cast<const QRgb*>(source->constScanLine(sy))[sx];
-    if (key && ((p ^ *key) & 0xFFFFFF) == 0) return false;
-    out = convert(p);
-    return true;
+    return StretchedPixel(ax, ay, i, j, mode, [&](int ox, int oy, QRgb& p) {
+      const int sx = s.x + ox, sy = s.y + oy;
+      if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) return false;
+      p = reinterpret_cast<const QRgb*>(source->constScanLine(sy))[sx];
+      if (key && ((p ^ *key) & 0xFFFFFF) == 0) return false;
+      p = convert(p);
+      return true;
+    }, out);
   });
   return TRUE;
 }
@@ -153,7 +205,7 @@ int SourceTop(const DibSource& dib, int ySrc, int heightSrc) {
 }
 
 int DrawDib(DcImpl& dst, int x, int y, int w, int h, const DibSource& dib, int xs, int top, int ws,
-            int hs, UINT firstRow, UINT rows, DWORD rop) {
+            int hs, UINT firstRow, UINT rows, DWORD rop, int mode) {
   if (dst.painter) {  // a print job: the source rectangle, scaled by the printer
     if (!dib.Valid() || w <= 0 || h <= 0 || ws <= 0 || hs <= 0 || rop != SRCCOPY) return 0;
     QImage part(ws, hs, QImage::Format_RGB32);
@@ -168,16 +220,21 @@ int DrawDib(DcImpl& dst, int x, int y, int w, int h, const DibSource& dib, int x
     PaintJobImage(*dst.painter, QRect(d.x, d.y, w, h), part);
     return 1;
   }
-  if (!dst.Target() || !dib.Valid() || w <= 0 || h <= 0 || ws <= 0 || hs <= 0 || !KnownRop(rop)) return 0;
-  POINT d = dst.ToDevice({x, y});
+  const StretchAxis ax(x, w, xs, ws), ay(y, h, top, hs);
+  if (!dst.Target() || !dib.Valid() || !ax.Valid() || !ay.Valid() || !KnownRop(rop)) return 0;
+  POINT d = dst.ToDevice({ax.dst, ay.dst});
   bool mono = dst.Monochrome();
-  Compose(dst, d.x, d.y, w, h, rop, [&](int i, int j, QRgb& out) {
-    int px = xs + int(qint64(i) * ws / w), py = top + int(qint64(j) * hs / h);
-    if (px < 0 || py < 0 || px >= dib.Width() || py >= dib.Height()) return false;
-    int row = dib.StorageRow(py);
-    if (row < int(firstRow) || row >= int(firstRow + rows)) return false;
-    QRgb p = dib.Pixel(row, int(firstRow), px);
-    out = mono ? dst.StoredPixel(ColorRefFromPixel(p)) : p;
+  Compose(dst, d.x, d.y, ax.dstSize, ay.dstSize, rop, [&](int i, int j, QRgb& out) {
+    if (!StretchedPixel(ax, ay, i, j, mode, [&](int ox, int oy, QRgb& p) {
+          const int px = ax.src + ox, py = ay.src + oy;
+          if (px < 0 || py < 0 || px >= dib.Width() || py >= dib.Height()) return false;
+          const int row = dib.StorageRow(py);
+          if (row < int(firstRow) || row >= int(firstRow + rows)) return false;
+          p = dib.Pixel(row, int(firstRow), px);
+          return true;
+        }, out))
+      return false;
+    if (mono) out = dst.StoredPixel(ColorRefFromPixel(out));
     return true;
   });
   return 1;
@@ -243,8 +300,13 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
                        const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
   DibSource dib(bits, info);
   if (usage != DIB_RGB_COLORS || !dib.Valid()) return 0;
-  int top = SourceTop(dib, ySrc, heightSrc);
-  if (!DrawDib(*m_impl, x, y, width, height, dib, xSrc, top, widthSrc, heightSrc, 0, dib.Height(), rop)) return 0;
+  // A negative source height counts from the source rectangle's far edge: its top row is the same.
+  const int rows = heightSrc < 0 ? -heightSrc : heightSrc;
+  int top = SourceTop(dib, heightSrc < 0 ? ySrc + heightSrc : ySrc, rows);
+  if (heightSrc < 0) top += rows;
+  if (!DrawDib(*m_impl, x, y, width, height, dib, xSrc, top, widthSrc, heightSrc, 0, dib.Height(), rop,
+               m_impl->st.stretchMode))
+    return 0;
   return heightSrc;
 }
 
@@ -254,7 +316,7 @@ int CDC::SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int xSrc, in
   if (usage != DIB_RGB_COLORS || !dib.Valid() || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return 0;
   int w = int(width), h = int(height);
   int top = SourceTop(dib, ySrc, h);
-  if (!DrawDib(*m_impl, x, y, w, h, dib, xSrc, top, w, h, startScan, scanLines, SRCCOPY)) return 0;
+  if (!DrawDib(*m_impl, x, y, w, h, dib, xSrc, top, w, h, startScan, scanLines, SRCCOPY, COLORONCOLOR)) return 0;
   return int(scanLines);
 }
 

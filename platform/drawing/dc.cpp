@@ -142,6 +142,11 @@ COLORREF CDC::SetBkColor(COLORREF c) { return std::exchange(m_impl->st.bkColor, 
 COLORREF CDC::GetBkColor() const { return m_impl->st.bkColor; }
 int CDC::SetBkMode(int mode) { return std::exchange(m_impl->st.bkMode, mode == TRANSPARENT ? TRANSPARENT : OPAQUE); }
 int CDC::GetBkMode() const { return m_impl->st.bkMode; }
+int CDC::SetStretchBltMode(int mode) {
+  if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  return std::exchange(m_impl->st.stretchMode, mode);
+}
+int CDC::GetStretchBltMode() const { return m_impl->st.stretchMode; }
 UINT CDC::SetTextAlign(UINT align) { return std::exchange(m_impl->st.textAlign, align); }
 UINT CDC::GetTextAlign() const { return m_impl->st.textAlign; }
 int CDC::SetPolyFillMode(int mode) { return std::exchange(m_impl->st.polyFillMode, mode == WINDING ? WINDING : ALTERNATE); }

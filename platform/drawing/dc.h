@@ -43,6 +43,9 @@ class CDC {
   COLORREF GetBkColor() const;
   int SetBkMode(int mode);
   int GetBkMode() const;
+  // BLACKONWHITE (the default), WHITEONBLACK, COLORONCOLOR or HALFTONE; 0 for another value.
+  int SetStretchBltMode(int mode);
+  int GetStretchBltMode() const;
   UINT SetTextAlign(UINT align);
   UINT GetTextAlign() const;
   int SetPolyFillMode(int mode);

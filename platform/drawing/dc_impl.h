@@ -24,6 +24,7 @@ struct DcState {
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
   int bkMode = OPAQUE;
+  int stretchMode = BLACKONWHITE;
   UINT textAlign = TA_LEFT | TA_TOP;
   int polyFillMode = ALTERNATE;
   int mapMode = MM_TEXT;

@@ -123,6 +123,12 @@ constexpr int MM_ANISOTROPIC = 8;
 
 // Background modes.
 constexpr int TRANSPARENT = 1;
+// Stretch modes: how StretchBlt and StretchDIBits shrink (the pixels dropped ANDed or ORed with
+// those kept, or dropped).
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
 constexpr int OPAQUE = 2;
 
 // Polygon fill modes.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "document/page_manager.h"
+#include "platform/clipboard.h"
+#include "platform/drawing/gdi_types.h"
 #include "platform/win_types.h"
 #include "script/expr_evaluator.h"
 #include "script/script.h"
@@ -58,6 +60,31 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+  // The path macros of a text ("<SrcDir>" ...) replaced; unknown macros stay.
+  virtual std::string ExpandPath(const std::string& text) { return text; }
+
+  // What the commands for messages, files, dialogs and values reach; without a player they act on
+  // nothing. The project's title (the caption of script messages) and its profile section.
+  virtual std::string ProjectTitle() const { return ""; }
+  virtual std::string ProfileSection() const { return ""; }
+  // A file or folder of that name exists (names longer than 250 characters do not).
+  virtual BOOL ScriptFileExists(const std::string& path) { return FALSE; }
+  // Mode 0 open, 1 save, 2 the folder chooser; the choice goes to the file dialogs' variables.
+  virtual void ShowFileDialog(const std::string& first, const std::string& second, int mode) {}
+  // -1, 1 or 0 into the numeric variable: whether the last chosen path holds the text.
+  virtual void TestLastFilePath(const std::string& text, const std::string& variable) {}
+  // A text file's contents up to its first zero byte; "" when it cannot be read or is too large.
+  virtual std::string ReadTextFile(const std::string& path) { return ""; }
+  virtual BOOL InstallFont(const std::string& path) { return FALSE; }
+  // The font dialog with screen fonts and effects, starting at font when initial is set; TRUE on
+  // OK with the choice in font.
+  virtual BOOL ChooseFont(LOGFONT& font, BOOL initial) { return FALSE; }
+  // The song list's entry (counted from 1); false for a number outside the list.
+  virtual bool GetSongListEntry(int number, std::string& entry) const { return false; }
+  // The song list made anew from the matching files of a folder tree, its index 1, its variables
+  // published.
+  virtual void FillSongListFromFolder(const std::string& folder, const std::string& extensions) {}
+  virtual CClipboard& ScriptClipboard() { return SystemClipboard(); }
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.

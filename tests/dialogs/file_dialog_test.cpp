@@ -122,6 +122,15 @@ TEST_F(FileDialogs, FolderChooserSetsTheFolderOnly) {
   // A root that is no folder fails without a dialog.
   m_dlg.ShowFileDialog("Pick", Ann() + "a.txt", 2);
   EXPECT_EQ(Variable("CBK_OpenDir"), "");
+
+  // Nothing outside the root is a choice, not even through a link inside it.
+  fs::create_directory_symlink(m_folder.Path(), m_folder.Path() + "/home/out");
+  for (const std::string& outside : {m_folder.Path(), m_folder.Path() + "/home/out"}) {
+    m_dlg.m_evaluator.SetStringVariable("CBK_OpenDir", "kept");
+    WhenDialogShows<QFileDialog>([&](QFileDialog& dialog) { TypeAndAccept(dialog, QString::fromStdString(outside)); });
+    m_dlg.ShowFileDialog("Pick", m_folder.Path() + "/home", 2);
+    EXPECT_EQ(Variable("CBK_OpenDir"), "") << outside;
+  }
 }
 
 // The names the dialog's list shows once its folder has been read.

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QUrl>
 #include <functional>
 
@@ -82,6 +83,23 @@ TEST_F(SongListEditor, RemoveDropAndOk) {
   EXPECT_EQ(afterRemove, (QStringList{"a", "c"}));
   EXPECT_EQ(afterDrop, (QStringList{"a", "c", "/music/one.mp3", "/music/two.mp3"}));
   EXPECT_EQ(m_editor.m_list, (std::vector<std::string>{"a", "c", "/music/one.mp3", "/music/two.mp3"}));
+}
+
+TEST_F(SongListEditor, AnEntryWiderThanTheListScrollsSideways) {
+  int shortRange = -1, longRange = -1;
+  const auto range = [this] {
+    QListWidget* list = Editor()->findChild<QListWidget*>();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    return list->horizontalScrollBar()->maximum();
+  };
+  Run({"a", "b"}, [&] {
+    shortRange = range();
+    Drop({"/music/" + QString(300, 'x') + ".mp3"});
+    longRange = range();
+    Click("Cancel");
+  });
+  EXPECT_EQ(shortRange, 0);
+  EXPECT_GT(longRange, 0);
 }
 
 TEST_F(SongListEditor, RemoveAllAndNoDialogToSaveAnEmptyList) {

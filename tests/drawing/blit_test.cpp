@@ -100,6 +100,7 @@ TEST(Blits, StretchBltRepeatsAndSkipsPixels) {
   EXPECT_EQ(to.Rows(kRed)[0], "##....");
   EXPECT_EQ(to.Rows(kBlue)[1], "..##..");
   Canvas small(1, 1);
+  small.dc.SetStretchBltMode(COLORONCOLOR);  // the pixels dropped leave no trace
   small.dc.StretchBlt(0, 0, 1, 1, &to.dc, 0, 0, 4, 2, SRCCOPY);
   EXPECT_EQ(small.At(0, 0), kRed);
   small.Clear(kWhite);
@@ -222,4 +223,56 @@ TEST(Dibs, CreateDIBitmapTakesEightBitDibsWithTheirColourTable) {
   const COLORREF expect[2][3] = {{kRed, kBlue, kBlue}, {kBlue, kRed, kBlack}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(reader.GetPixel(x, y), expect[y][x]) << x << "," << y;
+}
+
+// Shrinking in the default stretch mode (BLACKONWHITE) ANDs the pixels dropped with the one kept,
+// WHITEONBLACK ORs them, COLORONCOLOR drops them; StretchDIBits shrinks the same way.
+TEST(Blits, ShrinkingFollowsTheStretchMode) {
+  Canvas from(2, 1);
+  from.dc.FillSolidRect({0, 0, 1, 1}, kWhite);
+  from.dc.FillSolidRect({1, 0, 2, 1}, kBlack);
+  Dib24 dib(2, 1, {kWhite, kBlack}, true);
+  struct Case {
+    int mode;
+    COLORREF expect;
+  };
+  for (Case c : {Case{0, kBlack}, Case{BLACKONWHITE, kBlack}, Case{WHITEONBLACK, kWhite}, Case{COLORONCOLOR, kWhite}}) {
+    SCOPED_TRACE(c.mode);
+    Canvas to(1, 1, kRed);
+    EXPECT_EQ(to.dc.GetStretchBltMode(), BLACKONWHITE);
+    if (c.mode) {
+      EXPECT_EQ(to.dc.SetStretchBltMode(c.mode), BLACKONWHITE);
+    }
+    EXPECT_TRUE(to.dc.StretchBlt(0, 0, 1, 1, &from.dc, 0, 0, 2, 1, SRCCOPY));
+    EXPECT_EQ(to.At(0, 0), c.expect);
+    to.Clear(kRed);
+    EXPECT_EQ(to.dc.StretchDIBits(0, 0, 1, 1, 0, 0, 2, 1, dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY), 1);
+    EXPECT_EQ(to.At(0, 0), c.expect);
+  }
+}
+
+// Extents of different signs mirror; the rectangle of a negative extent runs back from its origin.
+TEST(Blits, NegativeExtentsMirror) {
+  Canvas from(3, 2);
+  const COLORREF top[] = {kRed, kGreen, kBlue};
+  for (int x = 0; x < 3; ++x) {
+    from.dc.FillSolidRect({x, 0, x + 1, 1}, top[x]);
+    from.dc.FillSolidRect({x, 1, x + 1, 2}, kBlack);
+  }
+  Canvas mirrored(3, 2, kWhite);
+  EXPECT_TRUE(mirrored.dc.StretchBlt(3, 0, -3, 2, &from.dc, 0, 0, 3, 2, SRCCOPY));
+  EXPECT_EQ(mirrored.At(0, 0), kBlue);
+  EXPECT_EQ(mirrored.At(1, 0), kGreen);
+  EXPECT_EQ(mirrored.At(2, 0), kRed);
+  Canvas flipped(3, 2, kWhite);
+  EXPECT_TRUE(flipped.dc.StretchBlt(0, 0, 3, 2, &from.dc, 0, 2, 3, -2, SRCCOPY));
+  EXPECT_EQ(flipped.At(0, 0), kBlack);
+  EXPECT_EQ(flipped.At(0, 1), kRed);
+  Canvas both(3, 2, kWhite);
+  EXPECT_TRUE(both.dc.StretchBlt(3, 0, -3, 2, &from.dc, 3, 0, -3, 2, SRCCOPY));  // mirrored twice
+  EXPECT_EQ(both.Pixels(), from.Pixels());
+  Dib24 dib(3, 1, {kRed, kGreen, kBlue}, true);
+  Canvas fromDib(3, 1, kWhite);
+  EXPECT_EQ(fromDib.dc.StretchDIBits(3, 0, -3, 1, 0, 0, 3, 1, dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY), 1);
+  EXPECT_EQ(fromDib.Pixels(), (std::vector<COLORREF>{kBlue, kGreen, kRed}));
 }

@@ -192,3 +192,32 @@ TEST_F(InstanceTest, MessagesThatAreNotHandOversAreDroppedAndPiecesAreJoined) {
   EXPECT_EQ(exchange({good + "trailing"}), "");
   EXPECT_EQ(received, 1);
 }
+
+// However deep the runtime folder, the hand-over's socket fits its address.
+TEST(InstanceRendezvous, ADeepRuntimeFolderStillHandsOver) {
+  ScratchFolder base;
+  std::string deep = base.Path();
+  for (int i = 0; i < 4; ++i) deep += "/" + std::string(40, static_cast<char>('a' + i));
+  std::filesystem::create_directories(deep);
+  ASSERT_GT(deep.size(), 108u);
+  ScopedEnv env{"XDG_RUNTIME_DIR", deep.c_str()};
+  const UINT activate = RegisterWindowMessage("QELPlayerMsgActivate");
+  CInstanceMutex running;
+  ASSERT_EQ(running.Create(kGuid), ERROR_SUCCESS);
+  ASSERT_TRUE(running.AcceptHandOvers(activate));
+  RecordingWindow wnd;
+  std::vector<std::string> got;
+  wnd.onMessage[activate] = [&](WPARAM, LPARAM l) {
+    got.push_back(GlobalGetAtomName(static_cast<ATOM>(l)));
+    GlobalDeleteAtom(static_cast<ATOM>(l));
+  };
+  ScratchFolder cwd;
+  pid_t child = StartLaterInstance(cwd.Path(), deep, {"/doc.zld"});
+  ASSERT_GT(child, 0);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  RunMessageLoopUntil([&] { return !got.empty() || std::chrono::steady_clock::now() > deadline; });
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(got, std::vector<std::string>{"/doc.zld"});
+}

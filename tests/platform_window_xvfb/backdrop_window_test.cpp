@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "platform/window_qt.h"
 #include "support/window_exposure.h"
+#include "x_client.h"
 #include "xvfb_environment.h"
 
 namespace {
@@ -120,6 +121,44 @@ TEST_F(Backdrop, FollowsTheWorkArea) {
   m_backdrop.GetWindowRect(&r);
   EXPECT_EQ(r, (RECT{0, 0, 1024, 700}));
   RunOnTestDisplay({"xprop", "-root", "-remove", "_NET_WORKAREA"});
+}
+
+TEST_F(Backdrop, GoesBackWhenMovedAwayAndOwnsTheProjectWindow) {
+  m_backdrop.m_bFullScreen = FALSE;
+  m_backdrop.FitToScreen();
+  const unsigned long id = WindowWidget(m_backdrop)->windowHandle()->winId();
+  // Another program moves it: it takes the work area again.
+  ASSERT_EQ(0, RunOnTestDisplay({"xdotool", "windowmove", std::to_string(id), "200", "150"}));
+  RECT r{};
+  for (int i = 0; i < 200 && r != GetWorkArea(); ++i) {
+    Settle();
+    m_backdrop.GetWindowRect(&r);
+  }
+  EXPECT_EQ(r, GetWorkArea());
+
+  // The owner is named to the window manager when the window shows, as the player's window does
+  // after the document with the backdrop has been read.
+  XClient x;
+  ASSERT_TRUE(x.IsConnected());
+  const unsigned long window = WindowWidget(m_window)->windowHandle()->winId();
+  for (const CWnd* owner : {static_cast<const CWnd*>(&m_backdrop), static_cast<const CWnd*>(nullptr)}) {
+    m_window.ShowWindow(SW_HIDE);
+    m_window.SetOwner(owner);
+    ShowAndWaitForExposure(m_window);
+    Settle();
+    EXPECT_EQ(x.Property(window, "WM_TRANSIENT_FOR"), owner ? std::vector<unsigned long>{id} : std::vector<unsigned long>{});
+  }
+}
+
+TEST_F(Backdrop, ActivatedWhileMinimisedItCoversTheScreenAgain) {
+  m_backdrop.ShowWindow(SW_MINIMIZE);
+  for (int i = 0; i < 100 && !m_backdrop.IsIconic(); ++i) Settle();
+  ASSERT_TRUE(m_backdrop.IsIconic());
+  m_backdrop.SendMessage(WM_ACTIVATE, WA_INACTIVE);
+  EXPECT_TRUE(m_backdrop.IsIconic());
+  m_backdrop.SendMessage(WM_ACTIVATE, WA_CLICKACTIVE);
+  EXPECT_FALSE(m_backdrop.IsIconic());
+  EXPECT_TRUE(m_backdrop.IsWindowVisible());
 }
 
 }  // namespace

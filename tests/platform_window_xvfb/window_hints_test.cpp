@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -58,4 +59,41 @@ TEST(WindowManagerHints, TopmostAndDesktopModeAreStackingStates) {
   ShowAndWaitForExposure(wnd);
   EXPECT_TRUE(x.HasState(XWindow(wnd), "_NET_WM_STATE_BELOW"));
   EXPECT_FALSE(x.HasState(XWindow(wnd), "_NET_WM_STATE_ABOVE"));
+}
+
+// A dialog's frame has no sizing border: the window manager is told one size as both the smallest
+// and the largest, also after the window is sized again.
+TEST(WindowManagerHints, ADialogHasAFixedSize) {
+  XClient x;
+  ASSERT_TRUE(x.IsConnected());
+  CWnd wnd;
+  ASSERT_TRUE(wnd.Create(nullptr, RECT{10, 10, 110, 90}));
+  wnd.MakeFixedSize();
+  wnd.SetWindowPos(nullptr, 0, 0, 150, 70, SWP_NOMOVE | SWP_NOZORDER);
+  ShowAndWaitForExposure(wnd);
+  // WM_NORMAL_HINTS: flags, 4 obsolete fields, then minimum and maximum width and height.
+  std::vector<unsigned long> hints = x.Property(XWindow(wnd), "WM_NORMAL_HINTS");
+  ASSERT_GE(hints.size(), 9u);
+  constexpr unsigned long kMinSize = 16, kMaxSize = 32;
+  EXPECT_EQ(hints[0] & (kMinSize | kMaxSize), kMinSize | kMaxSize);
+  EXPECT_EQ(hints[5], hints[7]);
+  EXPECT_EQ(hints[6], hints[8]);
+  EXPECT_EQ(hints[5], 150u);
+  EXPECT_EQ(hints[6], 70u);
+}
+
+// A window that another client destroys is destroyed in the layer too (WM_DESTROY).
+TEST(WindowManagerHints, AWindowDestroyedByAnotherClientIsGone) {
+  XClient x;
+  ASSERT_TRUE(x.IsConnected());
+  CWnd wnd;
+  ASSERT_TRUE(wnd.Create(nullptr, RECT{10, 10, 110, 90}));
+  ShowAndWaitForExposure(wnd);
+  ASSERT_TRUE(x.DestroyWindow(XWindow(wnd)));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (wnd.IsWindow() && std::chrono::steady_clock::now() < deadline) {
+    PumpWaitingMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(wnd.IsWindow());
 }

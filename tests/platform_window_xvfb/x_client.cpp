@@ -15,6 +15,13 @@ XClient::~XClient() {
   if (m_display) XCloseDisplay(m_display);
 }
 
+bool XClient::DestroyWindow(unsigned long window) {
+  if (!m_display) return false;
+  XDestroyWindow(m_display, window);
+  XSync(m_display, False);
+  return true;
+}
+
 std::vector<unsigned long> XClient::Property(unsigned long window, const std::string& name) {
   std::vector<unsigned long> values;
   Atom type;

@@ -18,6 +18,8 @@ class XClient {
   // A 32-bit property of a window; empty when it has none.
   std::vector<unsigned long> Property(unsigned long window, const std::string& name);
   bool HasState(unsigned long window, const std::string& state);  // in _NET_WM_STATE
+  // Destroys a window of another client, as a tool can.
+  bool DestroyWindow(unsigned long window);
 
   // Whether this client could take the keyboard now (another client holding it refuses that).
   bool CanGrabKeyboard();

@@ -105,6 +105,21 @@ TEST_F(StandaloneWindow, ToolkitOptionsAreThePlayersArguments) {
   }
 }
 
+// A window that another client destroys ends the player as "Exit" does: its files are removed.
+TEST_F(StandaloneWindow, AWindowDestroyedFromOutsideEndsThePlayer) {
+  TestDocument doc = Coloured("Destroyed", 120, 80, RGB(1, 2, 3));
+  doc.pageManager.embedded = {{10, {1, 2, 3}, "while-running.txt", false, {}, {}}};
+  std::string exe = MakeStandaloneCopy(m_folder.File("show"), WritePlainDocument(doc));
+  CTestProcess player(exe, {}, Environment());
+  unsigned long window = s_server->FindWindow(player.Pid(), kWindowTimeoutMs);
+  ASSERT_NE(window, 0u) << player.Output();
+  EXPECT_TRUE(fs::exists(Embedded("while-running.txt")));
+  ASSERT_TRUE(s_server->DestroyWindow(window));
+  ASSERT_TRUE(player.WaitForExit(10000)) << "the player ran on without its window";
+  EXPECT_EQ(player.ExitCode(), 0) << player.Output();
+  EXPECT_FALSE(fs::exists(Embedded("while-running.txt")));
+}
+
 // A second start of a single-instance project hands its document over to the first and ends
 // without a window; the relative path is resolved where the second one was started. With
 // "NEW_WINDOW" a start opens a window of its own, with the document named on its command line.

@@ -30,6 +30,7 @@ struct CXlib {
   decltype(&XDefaultRootWindow) defaultRootWindow = nullptr;
   decltype(&XGrabKeyboard) grabKeyboard = nullptr;
   decltype(&XUngrabKeyboard) ungrabKeyboard = nullptr;
+  decltype(&XDestroyWindow) destroyWindow = nullptr;
   // From libXfixes, null when that cannot be loaded.
   decltype(&XFixesGetCursorImage) getCursorImage = nullptr;
 
@@ -45,6 +46,7 @@ struct CXlib {
     defaultRootWindow = reinterpret_cast<decltype(defaultRootWindow)>(dlsym(lib, "XDefaultRootWindow"));
     grabKeyboard = reinterpret_cast<decltype(grabKeyboard)>(dlsym(lib, "XGrabKeyboard"));
     ungrabKeyboard = reinterpret_cast<decltype(ungrabKeyboard)>(dlsym(lib, "XUngrabKeyboard"));
+    destroyWindow = reinterpret_cast<decltype(destroyWindow)>(dlsym(lib, "XDestroyWindow"));
     if (void* fixes = dlopen("libXfixes.so.3", RTLD_NOW | RTLD_LOCAL))
       getCursorImage = reinterpret_cast<decltype(getCursorImage)>(dlsym(fixes, "XFixesGetCursorImage"));
   }
@@ -155,6 +157,16 @@ bool CXvfbServer::RequestClose(unsigned long window) const {
   x.flush(d);
   x.closeDisplay(d);
   return sent;
+}
+
+bool CXvfbServer::DestroyWindow(unsigned long window) const {
+  const CXlib& x = Xlib();
+  ::Display* d = x.openDisplay(m_display.c_str());
+  if (!d) return false;
+  x.destroyWindow(d, window);
+  x.flush(d);
+  x.closeDisplay(d);
+  return true;
 }
 
 TestCursorImage CXvfbServer::CursorImage() const {

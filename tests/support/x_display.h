@@ -42,6 +42,8 @@ class CXvfbServer {
   bool KeyboardTakenByAnother() const;
   // WM_DELETE_WINDOW, what a window manager sends for the close button.
   bool RequestClose(unsigned long window) const;
+  // Destroys the window as another client can (a tool, a window manager's kill of the window).
+  bool DestroyWindow(unsigned long window) const;
 
  private:
   std::unique_ptr<CTestProcess> m_server;
