@@ -4,6 +4,7 @@
 #include "objects/cpu_info.h"
 #include "platform/decimal.h"
 #include "platform/key_state.h"
+#include "platform/scroll_bar_window.h"
 #include "platform/system_info.h"
 #include "platform/window.h"
 #include "player/app_message.h"
@@ -100,8 +101,23 @@ SIZE CMainWindowScriptHost::GetImageSize(const std::string& name) {
   return {object->m_cxImage, object->m_cyImage};
 }
 
-// No picture has scroll bar windows yet.
-int CMainWindowScriptHost::GetScrollBarSize(const std::string&) { return 0; }
+// The thickness of the picture's bar: the horizontal one's, else the vertical one's.
+int CMainWindowScriptHost::GetScrollBarSize(const std::string& name) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  if (!HasPicture(object)) return 0;
+  RECT outer, client;
+  if (const CScrollBarWnd* bar = object->m_pHScrollBar.get()) {
+    bar->GetRectInParent(&outer);
+    bar->GetClientRect(&client);
+    return outer.Height() - client.Height();
+  }
+  if (const CScrollBarWnd* bar = object->m_pVScrollBar.get()) {
+    bar->GetRectInParent(&outer);
+    bar->GetClientRect(&client);
+    return outer.Width() - client.Width();
+  }
+  return 0;
+}
 
 int CMainWindowScriptHost::GetImageOpacity(const std::string& name) {
   const CPageObject* object = m_dlg.FindObjectByName(name);

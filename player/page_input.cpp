@@ -1,9 +1,17 @@
 #include "player/page_input.h"
 
 #include "document/page.h"
+#include "document/page_display_host.h"
 #include "document/page_manager.h"
 #include "player/launch_file.h"
 #include "player/player_dlg.h"
+
+namespace {
+
+// The video command that gives the window the object's rectangle.
+constexpr int kVideoTakeObjectRect = 17;
+
+}  // namespace
 
 CPageObject* CPageInput::HitTest(POINT point) { return m_dlg.m_pages.HitTest(this, point); }
 
@@ -18,26 +26,33 @@ CPageObject* CPageInput::FindKeyObject(CPage& page, const std::string& name, int
   return page.FindScriptObject(name, key, modifier1, modifier2, anyKey);
 }
 
-void CPageInput::InvalidateRect(const RECT& rect, BOOL erase) { m_dlg.InvalidateRect(&rect, erase); }
+void CPageInput::InvalidateRect(const RECT& rect, BOOL erase) { m_display.InvalidateRect(rect, erase); }
 
-void CPageInput::SetTimer(uintptr_t id, UINT elapseMs) { m_dlg.SetTimer(id, elapseMs); }
+void CPageInput::SetTimer(uintptr_t id, UINT elapseMs) { m_display.SetTimer(id, elapseMs); }
 
-// The window has the keyboard whenever it is active; there is no child that could hold it.
-void CPageInput::TakeFocus() {}
+void CPageInput::TakeFocus() { m_display.TakeFocus(); }
 
-// Until the page display brings its own showing (windows, timers, groups), an object shows and
-// hides by its flag, repainted where it lies.
-void CPageInput::ShowObject(CPage&, CPageObject& object, BOOL hide, CPageManager*) {
-  object.m_bHidden = hide ? TRUE : FALSE;
-  m_dlg.InvalidateRect(&object.m_rect, TRUE);
+void CPageInput::ShowObject(CPage& page, CPageObject& object, BOOL hide, CPageManager* manager) {
+  page.ShowObject(&m_display, &object, hide, FALSE, manager);
 }
 
-void CPageInput::StartFade(CPage& page, CPageObject& object, double) { ShowObject(page, object, TRUE, nullptr); }
+void CPageInput::StartFade(CPage& page, CPageObject& object, double opacity) {
+  page.StartFade(&m_display, &object, opacity);
+}
 
-// No object has a video window yet: no command reaches one.
-BOOL CPageInput::VideoCommand(CPageObject&, int, int, double*) { return FALSE; }
+BOOL CPageInput::VideoCommand(CPageObject& object, int command, int value, double* number) {
+  CPageObject::VideoArgument argument;
+  argument.value = value;
+  if (number) argument.number = *number;
+  const BOOL reached = object.VideoCommand(command, &m_display, &argument);
+  if (number) *number = argument.number;
+  return reached;
+}
 
-void CPageInput::MoveObjectWindow(CPageObject&) {}
+// Only a video window can follow its object; the other windows keep the place they were made at.
+void CPageInput::MoveObjectWindow(CPageObject& object) {
+  if (object.m_pVideo) object.VideoCommand(kVideoTakeObjectRect, &m_display);
+}
 
 BOOL CPageInput::RunScript(CScript& script) { return m_dlg.RunScript(script); }
 
@@ -49,16 +64,11 @@ void CPageInput::SetNumberVariable(const std::string& name, double value) { m_dl
 
 CPageObject* CPageInput::FindObjectByName(const std::string& name) { return m_dlg.FindObjectByName(name); }
 
+CEditFieldHost& CPageInput::EditFieldHost() { return m_dlg.m_inputHost; }
+
 void CPageInput::SetInputObject(CPageObject* object) { m_dlg.m_pInputObject = object; }
 
 void CPageInput::ForgetObject(CPageObject& object) {
   if (m_dlg.m_pInputObject == &object) m_dlg.m_pInputObject = nullptr;
   if (m_dlg.m_pVideoObject == &object) m_dlg.m_pVideoObject = nullptr;
 }
-
-CWnd& CPageInput::Window() { return m_dlg; }
-
-// The layer has no hot keys: a field's clipboard keys reach it as ordinary keys.
-void CPageInput::SetHotKey(BOOL, int, UINT, UINT) {}
-
-void CPageInput::OnInputFieldChanged(CPageObject&) { m_dlg.UpdateWindow(); }

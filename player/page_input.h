@@ -1,18 +1,18 @@
 // The main window as its pages' mouse, keyboard and editing operations see it, and the main
 // window's page input: the page manager's press and hover dispatch, a page's release and its key
-// objects.
+// objects. Showing, fading, videos and object windows go to the page display's own operations.
 #pragma once
 #include <string>
 
-#include "document/object_parts.h"
 #include "document/page_input_host.h"
 #include "platform/win_types.h"
 
+class CPageDisplayHost;
 class CPlayerDlg;
 
-class CPageInput : public CPageInputHost, private CEditFieldHost {
+class CPageInput : public CPageInputHost {
  public:
-  explicit CPageInput(CPlayerDlg& dlg) : m_dlg(dlg) {}
+  CPageInput(CPlayerDlg& dlg, CPageDisplayHost& display) : m_dlg(dlg), m_display(display) {}
 
   // The master layer, the page and the master page in turn (hover scripts run).
   CPageObject* HitTest(POINT point);
@@ -32,15 +32,11 @@ class CPageInput : public CPageInputHost, private CEditFieldHost {
   int LaunchFile(const std::string& file, const std::string& parameters, int mode) override;
   void SetNumberVariable(const std::string& name, double value) override;
   CPageObject* FindObjectByName(const std::string& name) override;
-  CEditFieldHost& EditFieldHost() override { return *this; }
+  CEditFieldHost& EditFieldHost() override;
   void SetInputObject(CPageObject* object) override;
   void ForgetObject(CPageObject& object) override;
 
  private:
-  // What a text input field asks of the window.
-  CWnd& Window() override;
-  void SetHotKey(BOOL registerKey, int id, UINT modifiers, UINT key) override;
-  void OnInputFieldChanged(CPageObject& object) override;
-
   CPlayerDlg& m_dlg;
+  CPageDisplayHost& m_display;
 };

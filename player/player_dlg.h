@@ -150,6 +150,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL ChooseFont(LOGFONT& font, BOOL initial) override;
   bool GetSongListEntry(int number, std::string& entry) const override;
   void FillSongListFromFolder(const std::string& folder, const std::string& extensions) override;
+  // The viewer is made on first use and kept until the window goes (player_dlg_image_viewer.cpp).
+  void ViewImage(const std::string& path, BOOL center) override;
 
   // Input (player_dlg_input.cpp): presses, releases and moves in client coordinates with the MK_
   // flags; every key-down first goes to the key objects. DispatchKey is true when a key script ran.
@@ -172,6 +174,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   CMainWindowModules* Modules() const { return m_pModules; }
   // The window as its pages see it; null without modules.
   CPageDisplayHost* PageDisplay();
+  CPageInputHost* PageInput() override;
 
   // System variables (player_dlg_system_variables.cpp): the song list's, the video's name and
   // length or position (blank shows 25 blanks for the texts), and the last error of a video.

@@ -5,6 +5,8 @@
 
 CPageDisplayHost* CPlayerDlg::PageDisplay() { return m_pModules ? m_pModules->PageDisplay() : nullptr; }
 
+CPageInputHost* CPlayerDlg::PageInput() { return m_pModules ? m_pModules->PageInput() : nullptr; }
+
 void CPlayerDlg::UpdateSongListVariables() { CSystemVariables(*this).UpdateSongList(); }
 
 void CPlayerDlg::UpdateVideoInfoVariables(CPageObject* video, BOOL blank) {

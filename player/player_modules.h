@@ -1,13 +1,14 @@
 // The main window's modules as one object: each method goes to the class of its concern (page
-// drawing, page display, the script engine, the system variables, the fonts that scripts installed,
+// drawing, page display, page input, the script engine, the system variables, the fonts that scripts installed,
 // page transitions). The application installs it on the main window with CPlayerDlg::SetModules.
 #pragma once
 #include <string>
 
 #include "player/main_window_modules.h"
 #include "player/main_window_script_host.h"
-#include "player/page_drawing.h"
 #include "player/page_display.h"
+#include "player/page_drawing.h"
+#include "player/page_input.h"
 #include "player/page_scripts.h"
 #include "script/interpreter/script_engine.h"
 
@@ -31,6 +32,7 @@ class CPlayerModules : public CMainWindowModules {
   void ClosePage(CPage& page) override;
   void ShowObject(CPage& page, CPageObject& object) override;
   CPageDisplayHost* PageDisplay() override;
+  CPageInputHost* PageInput() override;
   bool IsTransitionRunning() override;
 
   CPageObject* HitTest(POINT point) override;
@@ -55,4 +57,5 @@ class CPlayerModules : public CMainWindowModules {
   CMainWindowScriptHost m_scriptHost;
   CPageScripts m_pageScripts;
   CPageDisplay m_pageDisplay;
+  CPageInput m_pageInput;
 };

@@ -13,6 +13,7 @@
 #include "script/expr_evaluator.h"
 #include "script/script.h"
 
+class CPageInputHost;
 class CWnd;
 
 // The main window's timers that scripts start.
@@ -60,6 +61,9 @@ class CScriptWindow {
   virtual void OnOK() = 0;
   // Shows or hides an object of a page; its start state stays.
   virtual void ShowObject(CPage& page, CPageObject& object, BOOL hide) = 0;
+  // The window as the pages' editing operations want it (moving object windows along, dropping
+  // what points to a deleted object); null when there is none.
+  virtual CPageInputHost* PageInput() { return nullptr; }
   // The path macros of a text ("<SrcDir>" ...) replaced; unknown macros stay.
   virtual std::string ExpandPath(const std::string& text) { return text; }
 
@@ -85,6 +89,9 @@ class CScriptWindow {
   // published.
   virtual void FillSongListFromFolder(const std::string& folder, const std::string& extensions) {}
   virtual CClipboard& ScriptClipboard() { return SystemClipboard(); }
+  // The pop-up picture viewer shows a BMP or JPEG file, centred on the screen when asked; a file
+  // that does not load leaves it as it was. Without a player nothing happens.
+  virtual void ViewImage(const std::string& path, BOOL center) {}
 
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.

@@ -1,0 +1,145 @@
+// The player's main window on a document of the test writer, with its modules, so that scripts run
+// through the player's own interpreter. Pages "One" and "Two" each hold a Bitmap "Pic" stretched
+// to its frame (a 40 x 20 picture in 100 x 50), a Bitmap "Plain" that is not (200 x 100 in 100 x 50,
+// without scroll bars), a HotSpot "Spot", a polygon hot spot "Poly" and a Rectangle "Box". Picture
+// files go to a fresh folder that "<Temp>" names.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "document/page.h"
+#include "document/page_object.h"
+#include "document/page_object_types.h"
+#include "platform/archive.h"
+#include "player/path_macros.h"
+#include "player/player_app.h"
+#include "player/player_dlg.h"
+#include "player/player_modules.h"
+#include "script/script_host.h"
+#include "support/bmp_writer.h"
+#include "support/document_writer.h"
+#include "support/jpeg_writer.h"
+#include "support/message_log.h"
+#include "support/object_record_writer.h"
+
+class CSilentSink : public CScriptMessageSink {
+ public:
+  void ShowMessage(const std::string&) override {}
+};
+
+// A 24-bit BMP of one colour.
+inline std::vector<uint8_t> SolidBmp(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  std::vector<std::vector<uint8_t>> rows(static_cast<size_t>(height));
+  for (auto& row : rows)
+    for (int x = 0; x < width; ++x) row.insert(row.end(), {b, g, r});
+  CBmpSpec spec;
+  spec.m_nWidth = width;
+  spec.m_nHeight = height;
+  spec.m_pixelData = PadRows(rows);
+  return WriteBmp(spec);
+}
+
+class PictureCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qelpictures-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_folder = pattern;
+    m_savedTemp = theApp.m_strTempDir;
+    theApp.m_strTempDir = m_folder;
+    InvalidatePathMacros();
+    SetFitImageToFrameHandler(FitPictureToFrame);
+
+    TestDocument doc = TestDocument::Simple("Pictures", 300, 200, RGB(255, 255, 255));
+    doc.pageManager.pages.clear();
+    for (const char* name : {"One", "Two"}) {
+      TestPage page;
+      page.name = name;
+      TestObject pic;
+      pic.type = OBJ_BITMAP;
+      pic.name = "Pic";
+      pic.rect = RECT{10, 20, 110, 70};
+      pic.pictures[0] = TestObjectPicture::Solid(40, 20, 200, 0, 0, TestObjectPicture::kPlain);
+      TestObject plain = pic;
+      plain.name = "Plain";
+      plain.rect = RECT{120, 20, 220, 70};
+      plain.pictures[0] = TestObjectPicture::Solid(200, 100, 0, 200, 0, TestObjectPicture::kPlain);
+      plain.stretch = 0;
+      plain.scrollBars = 0;
+      TestObject spot;
+      spot.type = OBJ_HOTSPOT;
+      spot.name = "Spot";
+      spot.rect = RECT{10, 100, 60, 140};
+      TestObject poly = spot;
+      poly.type = OBJ_POLYGON_HOTSPOT;
+      poly.name = "Poly";
+      poly.rect = RECT{70, 100, 120, 140};
+      poly.points = {{0, 0}, {50, 0}, {25, 40}};
+      poly.pointsOrig = poly.points;
+      poly.cxPointsOrig = 50;
+      poly.cyPointsOrig = 40;
+      TestObject box = spot;
+      box.type = OBJ_RECTANGLE;
+      box.name = "Box";
+      box.rect = RECT{130, 100, 180, 140};
+      page.objectCount = 5;
+      page.objectRecords = WriteObjectRecords({pic, plain, spot, poly, box}, doc.version);
+      doc.pageManager.pages.push_back(page);
+    }
+    std::vector<uint8_t> bytes = WritePlainDocument(doc);
+    CArchive ar(bytes.data(), bytes.size(), "");
+    m_dlg.Serialize(ar);
+    ASSERT_FALSE(m_dlg.m_bLoadError);
+    ASSERT_EQ(m_dlg.m_pages.m_pPages.size(), 2u);
+    m_dlg.SetModules(&m_modules);
+    m_dlg.m_evaluator.SetOwner(m_modules.ScriptHost());
+    ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
+  }
+  void TearDown() override {
+    m_dlg.DestroyWindow();
+    m_dlg.SetModules(nullptr);
+    SetFitImageToFrameHandler(nullptr);
+    theApp.m_strTempDir = m_savedTemp;
+    InvalidatePathMacros();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+  }
+
+  CPage& PageNamed(const std::string& name) {
+    for (const auto& page : m_dlg.m_pages.m_pPages)
+      if (page->m_strName == name) return *page;
+    ADD_FAILURE() << "no page " << name;
+    return *m_dlg.m_pages.m_pPages.front();
+  }
+  CPageObject& On(const std::string& page, const std::string& object) {
+    return *PageNamed(page).FindObject(object, false);
+  }
+  CPageObject& Object(const std::string& name) { return On("One", name); }
+  // Compiles and runs a script text (lines separated by "\n").
+  BOOL Run(const std::string& text) {
+    CScript script;
+    script.Compile(text, FALSE, m_sink);
+    script.m_strName = "test";
+    return m_dlg.RunScript(script);
+  }
+  double Number(const std::string& expression) { return m_dlg.m_evaluator.Evaluate(expression); }
+  // A file in the folder of "<Temp>"; its full path.
+  std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = m_folder + "/" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  std::string m_folder;
+  std::string m_savedTemp;
+  CMessageLogCapture m_messages;
+  CPlayerDlg m_dlg;
+  CPlayerModules m_modules{m_dlg};
+  CSilentSink m_sink;
+};
