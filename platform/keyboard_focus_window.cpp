@@ -1,5 +1,6 @@
 #include "platform/keyboard_focus_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <vector>
@@ -35,7 +36,8 @@ class KeyboardFilter : public QObject {
       }
       case QEvent::FocusOut:
         // A popup menu borrows the keyboard while it is open; the focus stays here, as on Windows.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) SendMessage(&m_wnd, WM_KILLFOCUS, 0, 0);
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !QApplication::activePopupWidget())
+          SendMessage(&m_wnd, WM_KILLFOCUS, 0, 0);
         return false;
       default: return false;
     }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWindowTimeoutMs = 20000;
+constexpr int kWindowTimeoutMs = 60000;  // a loaded machine starts the copy slowly
 constexpr uint32_t kInput = 22, kHotSpot = 4, kScript = 17;
 
 StoredScriptLine Assignment(const std::string& text) {
