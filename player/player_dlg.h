@@ -220,8 +220,6 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL FocusNextInput();
   void EndTextInput();
   BYTE OnInputChar(UINT ch, BOOL commit);
-  // What the page's key and focus routing of the fields is given as the window; null without it.
-  CPageInputHost* InputFieldsHost();
   // The field of m_pInputObject when that object still belongs to the document, else null.
   CEditFieldPart* LiveInputField();
   // The focus window, made during the set-up.
