@@ -7,11 +7,11 @@
 
 #include "document/record_reading.h"
 #include "document/zlib_block.h"
+#include "platform/app_message.h"
 #include "platform/archive.h"
 #include "platform/posix_io.h"
 #include "platform/private_folders.h"
 #include "platform/text_codec.h"
-#include "player/app_message.h"
 
 namespace {
 

@@ -85,6 +85,9 @@ void CPage::Activate(CPageDisplayHost* main, CPageManager* manager) {
       case OBJ_EFFECT:
         if (!o.m_bHidden && main) main->SetTimer(kEffectTimer, static_cast<UINT>(o.m_nParam2));
         break;
+      case OBJ_MCI:
+        if (o.m_nParam1 == 0) o.MciObjectCommand(main ? main->Window() : nullptr, "play");
+        break;
       case OBJ_PANORAMA:
         if (manager && !manager->m_pPanorama && main && ObjectWindows().panorama) {
           PanoramaSettings settings;
@@ -141,6 +144,7 @@ void CPage::CloseObjectWindows() {
     CPageObject& o = *object;
     o.DestroyScrollBars();
     if (o.m_nType == OBJ_EFFECT) o.m_pEffect.reset();
+    if (o.m_nType == OBJ_MCI) o.MciObjectCommand(nullptr, "close");
     if (IsWindowedType(o.m_nType)) ShowWindowOf(o, nullptr, FALSE);
     if (o.m_nType == OBJ_BITMAP && o.m_nParam2 == 1) {
       CPicture().swap(o.m_pImage);

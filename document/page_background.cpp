@@ -4,8 +4,8 @@
 
 #include "document/page.h"
 #include "imaging/img_lib.h"
+#include "platform/app_message.h"
 #include "platform/drawing/dc.h"
-#include "player/app_message.h"
 #include "script/script_text.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "document/record_reading.h"
 
 #include "document/zlib_block.h"
+#include "platform/app_message.h"
 #include "platform/archive.h"
-#include "player/app_message.h"
 
 void RefuseDocument(const std::string& message) {
   AfxMessageBox(message);

@@ -143,7 +143,9 @@ BOOL CAppHostWnd::Launch(const HostedProgramSettings& settings, CWnd* parent) {
 }
 
 void CAppHostWnd::Terminate() {
-  const bool adopted = AdoptedWindowExists();
+  // A host that went with its parent took the adopted window with it (X destroys a window's
+  // children), and its own destroy handler never ran: the program is still to be ended.
+  const bool adopted = AdoptedWindowExists() || (m_hwndApp && !IsWindow());
   m_hwndApp = 0;
   if (adopted || (!m_bEverAdopted && !m_bBrowser)) EndProcess();
 }

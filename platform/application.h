@@ -41,6 +41,7 @@ class CWinApp {
   std::vector<std::string> m_arguments;
   std::string m_lpCmdLine;
   CWnd* m_pMainWnd = nullptr;
+  std::string m_strAppName;  // the executable's name without folder: the caption of the application's boxes
 
  protected:
   int m_nExitCode = 0;

@@ -12,7 +12,7 @@
 #include "platform/message_loop.h"
 #include "platform/process.h"
 #include "platform/text_codec.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/cmd_line_args.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"

@@ -7,7 +7,7 @@
 #include "platform/scroll_bar_window.h"
 #include "platform/system_info.h"
 #include "platform/window.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/main_window_modules.h"
 #include "player/player_dlg.h"
 

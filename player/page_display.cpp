@@ -45,9 +45,7 @@ void CPageDisplay::UpdateVideoTimeVariables(CPageObject& video, BOOL blank) {
 
 void CPageDisplay::SetVideoObject(CPageObject* video) { m_dlg.m_pVideoObject = video; }
 
-// The objects' events (their opened, started, stopped and ended scripts) are the window's own
-// event handling; until it is in, a video reports none.
-void CPageDisplay::FireObjectEvent(int, CPageObject&) {}
+void CPageDisplay::FireObjectEvent(int kind, CPageObject& object) { m_dlg.FireObjectEvent(kind, object); }
 
 void CPageDisplay::PublishPageVariables(const CPage& page) { CSystemVariables(m_dlg).PublishPageVariables(page); }
 

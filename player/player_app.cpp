@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/page_object.h"
+#include "objects/app_host_part.h"
 #include "objects/edit_field.h"
 #include "objects/gif_decoder.h"
 #include "objects/metafile_player.h"
@@ -49,6 +50,7 @@ BOOL CPlayerApp::InitInstance() {
   InstallGifDecoderFactory();
   InstallMetaFileFactory();
   InstallTextScrollerFactory();
+  InstallHostedProgramFactory();
   // Pictures of records that ask for it are fitted to their frames as they are read.
   SetFitImageToFrameHandler(FitPictureToFrame);
 

@@ -24,7 +24,6 @@ class CPlayerApp : public CWinApp {
   std::string m_strSystemDir;
   std::string m_strWindowsDir;
   std::string m_strPendingLink;
-  std::string m_strAppName;  // the executable's name without folder: the caption of the player's boxes
 };
 
 extern CPlayerApp theApp;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "imaging/img_lib.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/backdrop_window.h"
 #include "player/player_dlg.h"
 

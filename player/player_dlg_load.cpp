@@ -8,7 +8,7 @@
 #include "platform/archive.h"
 #include "platform/decimal.h"
 #include "platform/file_system.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/backdrop.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"

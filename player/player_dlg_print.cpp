@@ -2,7 +2,7 @@
 #include "imaging/img_bridge.h"
 #include "imaging/img_lib.h"
 #include "platform/print_dialog.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/player_dlg.h"
 
 void CPlayerDlg::CaptureClient() {

@@ -5,7 +5,7 @@
 
 #include "platform/file_system.h"
 #include "platform/message_loop.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/player_dlg.h"
 #include "player/song_list_file.h"
 

@@ -1,5 +1,5 @@
 // Text to speech: starting the engine once, speaking texts.
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/player_dlg.h"
 #include "player/tts_engine.h"
 #include "player/tts_wait_dlg.h"

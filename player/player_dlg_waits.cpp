@@ -1,6 +1,6 @@
 // What waiting scripts do with the main window: the nested pump and the script's message boxes.
 #include "platform/message_loop.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/player_dlg.h"
 
 BOOL CPlayerDlg::PumpMessages() {

@@ -5,7 +5,7 @@
 
 #include "platform/print_dialog.h"
 #include "platform/text_codec.h"
-#include "player/app_message.h"
+#include "platform/app_message.h"
 #include "player/dc_text_print_target.h"
 
 namespace {

@@ -15,29 +15,9 @@
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/toolkit_environment.h"
+#include "support/wave_writer.h"
 
 namespace {
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-// ms milliseconds of a quiet tone, 8000 Hz, 8 bits, mono.
-std::vector<uint8_t> Wave(int ms) {
-  const uint32_t samples = 8000u * static_cast<uint32_t>(ms) / 1000u;
-  std::vector<uint8_t> out = {'R', 'I', 'F', 'F'};
-  Put32(out, 36 + samples);
-  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
-  Put32(out, 16);
-  out.insert(out.end(), {1, 0, 1, 0});  // PCM, one channel
-  Put32(out, 8000);
-  Put32(out, 8000);
-  out.insert(out.end(), {1, 0, 8, 0});  // block align 1, 8 bits
-  for (char c : std::string("data")) out.push_back(static_cast<uint8_t>(c));
-  Put32(out, samples);
-  for (uint32_t i = 0; i < samples; ++i) out.push_back(static_cast<uint8_t>(128 + ((i / 10) % 2 ? 20 : -20)));
-  return out;
-}
 
 std::string Reply(const std::string& command, MCIERROR* error = nullptr) {
   std::string reply = "not touched";
@@ -79,7 +59,7 @@ TEST(MciCommand, OnlyTheFirstThisIsTheWindowsHandle) {
 TEST(Mci, AWaveOpensPlaysToItsEndAndCloses) {
   CTestFolder folder;
   const std::string file = folder.File("one second.wav");
-  WriteTestFile(file, Wave(1000));
+  WriteTestFile(file, WriteTestWave(1000));
   ASSERT_EQ(mciSendString("open \"" + file + "\" alias snd", nullptr), 0u);
   EXPECT_EQ(mciSendString("set snd time format milliseconds", nullptr), 0u);
   EXPECT_EQ(Reply("status snd ready"), "true");
@@ -99,8 +79,8 @@ TEST(Mci, AWaveOpensPlaysToItsEndAndCloses) {
 
 TEST(Mci, PlayFromToPauseResumeSeekAndCloseAll) {
   CTestFolder folder;
-  WriteTestFile(folder.File("a.wav"), Wave(2000));
-  WriteTestFile(folder.File("b.wav"), Wave(500));
+  WriteTestFile(folder.File("a.wav"), WriteTestWave(2000));
+  WriteTestFile(folder.File("b.wav"), WriteTestWave(500));
   ASSERT_EQ(mciSendString("open " + folder.File("a.wav") + " alias a", nullptr), 0u);
   ASSERT_EQ(mciSendString("open " + folder.File("b.wav") + " type waveaudio alias b", nullptr), 0u);
   EXPECT_EQ(mciSendString("play a from 200 to 400 wait", nullptr), 0u);

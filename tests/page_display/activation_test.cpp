@@ -9,11 +9,14 @@
 #include "document/page_manager.h"
 #include "document/page_object_types.h"
 #include "document/page_timers.h"
+#include "platform/mci.h"
 #include "platform_base/scratch.h"
 #include "recording_page_host.h"
 #include "page_objects.h"
 #include "support/fake_object_windows.h"
 #include "support/jpeg_writer.h"
+#include "support/standalone_copy.h"
+#include "support/wave_writer.h"
 
 namespace {
 
@@ -198,6 +201,35 @@ TEST(PageActivation, WindowsOfTheSpecialObjectsAreMadeClippedAndReleased) {
   EXPECT_TRUE(host1.m_pAppHost);
   EXPECT_FALSE(host2.m_pAppHost);
   EXPECT_FALSE(browser.m_pBrowser);
+}
+
+TEST(PageActivation, MciObjectsPlayFromTheStartUnlessWaitingAndCloseWhenThePageIsLeft) {
+  CTestFolder folder;
+  const std::string file = folder.File("tone.wav");
+  WriteTestFile(file, WriteTestWave(2000));
+  CPage page;
+  CPageManager manager("");
+  RecordingPageHost host;
+  CPageObject& starts = AddObject(page, OBJ_MCI, "PageTone");
+  starts.m_strContent = file;
+  CPageObject& waits = AddObject(page, OBJ_MCI, "PageWaits");
+  waits.m_strContent = file;
+  waits.m_nParam1 = 1;
+  const auto deviceExists = [](const std::string& alias) {
+    std::string mode;
+    return mciSendString("status " + alias + " mode", &mode) == 0;
+  };
+  page.Activate(&host, &manager);
+  EXPECT_EQ(1, starts.m_nParam2);
+  EXPECT_TRUE(deviceExists("PageTone"));
+  EXPECT_EQ(0, waits.m_nParam2);
+  EXPECT_FALSE(deviceExists("PageWaits"));
+  waits.MciObjectCommand(nullptr, "open");  // a script opened it meanwhile
+  page.CloseObjectWindows();
+  EXPECT_EQ(0, starts.m_nParam2);
+  EXPECT_FALSE(deviceExists("PageTone"));
+  EXPECT_EQ(0, waits.m_nParam2);
+  EXPECT_FALSE(deviceExists("PageWaits"));
 }
 
 TEST(PageActivation, ThePageManagerPositionsTheMastersOnceAndPublishesThePage) {

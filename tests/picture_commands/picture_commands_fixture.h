@@ -1,5 +1,5 @@
 // The player's main window on a document of the test writer, with its modules, so that scripts run
-// through the player's own interpreter. Pages "One" and "Two" each hold a Bitmap "Pic" stretched
+// through the player's own interpreter; its paints are recorded. Pages "One" and "Two" each hold a Bitmap "Pic" stretched
 // to its frame (a 40 x 20 picture in 100 x 50), a Bitmap "Plain" that is not (200 x 100 in 100 x 50,
 // without scroll bars), a HotSpot "Spot", a polygon hot spot "Poly" and a Rectangle "Box". Picture
 // files go to a fresh folder that "<Temp>" names.
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "platform/archive.h"
+#include "platform/drawing/window_dc.h"
 #include "player/path_macros.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
@@ -26,6 +28,25 @@
 #include "support/jpeg_writer.h"
 #include "support/message_log.h"
 #include "support/object_record_writer.h"
+
+// Rectangles in failure messages as "left,top,right,bottom".
+inline void PrintTo(const RECT& r, std::ostream* out) {
+  *out << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+}
+
+// Records the box of every paint instead of drawing the page.
+class CPaintRecordingDlg : public CPlayerDlg {
+ public:
+  std::vector<RECT> boxes;
+
+ protected:
+  void OnPaint() override {
+    CPaintDC dc(this);
+    RECT box;
+    dc.GetClipBox(&box);
+    boxes.push_back(box);
+  }
+};
 
 class CSilentSink : public CScriptMessageSink {
  public:
@@ -139,7 +160,7 @@ class PictureCommandsTest : public testing::Test {
   std::string m_folder;
   std::string m_savedTemp;
   CMessageLogCapture m_messages;
-  CPlayerDlg m_dlg;
+  CPaintRecordingDlg m_dlg;
   CPlayerModules m_modules{m_dlg};
   CSilentSink m_sink;
 };

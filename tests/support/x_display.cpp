@@ -1,6 +1,7 @@
 #include "support/x_display.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/drawing/dc.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 
@@ -30,6 +32,9 @@ struct CXlib {
   decltype(&XDefaultRootWindow) defaultRootWindow = nullptr;
   decltype(&XGrabKeyboard) grabKeyboard = nullptr;
   decltype(&XUngrabKeyboard) ungrabKeyboard = nullptr;
+  decltype(&XGetImage) getImage = nullptr;
+  decltype(&XSetErrorHandler) setErrorHandler = nullptr;
+  decltype(&XSync) sync = nullptr;
   decltype(&XDestroyWindow) destroyWindow = nullptr;
   // From libXfixes, null when that cannot be loaded.
   decltype(&XFixesGetCursorImage) getCursorImage = nullptr;
@@ -46,6 +51,9 @@ struct CXlib {
     defaultRootWindow = reinterpret_cast<decltype(defaultRootWindow)>(dlsym(lib, "XDefaultRootWindow"));
     grabKeyboard = reinterpret_cast<decltype(grabKeyboard)>(dlsym(lib, "XGrabKeyboard"));
     ungrabKeyboard = reinterpret_cast<decltype(ungrabKeyboard)>(dlsym(lib, "XUngrabKeyboard"));
+    getImage = reinterpret_cast<decltype(getImage)>(dlsym(lib, "XGetImage"));
+    setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(dlsym(lib, "XSetErrorHandler"));
+    sync = reinterpret_cast<decltype(sync)>(dlsym(lib, "XSync"));
     destroyWindow = reinterpret_cast<decltype(destroyWindow)>(dlsym(lib, "XDestroyWindow"));
     if (void* fixes = dlopen("libXfixes.so.3", RTLD_NOW | RTLD_LOCAL))
       getCursorImage = reinterpret_cast<decltype(getCursorImage)>(dlsym(fixes, "XFixesGetCursorImage"));
@@ -140,6 +148,24 @@ std::vector<uint8_t> CXvfbServer::Screenshot(unsigned long window, SIZE size,
   if (pixels.size() != static_cast<size_t>(size.cx) * size.cy * 3)
     throw std::runtime_error("screenshot of unexpected size");
   return pixels;
+}
+
+COLORREF CXvfbServer::WindowPixel(unsigned long window, int x, int y) const {
+  const CXlib& lib = Xlib();
+  ::Display* d = lib.openDisplay(m_display.c_str());
+  if (!d) return CLR_INVALID;
+  COLORREF colour = CLR_INVALID;
+  // A window that went meanwhile is an answer, not the end of the test program.
+  auto previous = lib.setErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  if (XImage* image = lib.getImage(d, window, x, y, 1, 1, AllPlanes, ZPixmap)) {
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    colour = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    XDestroyImage(image);
+  }
+  lib.sync(d, False);
+  lib.setErrorHandler(previous);
+  lib.closeDisplay(d);
+  return colour;
 }
 
 bool CXvfbServer::RequestClose(unsigned long window) const {

@@ -40,6 +40,9 @@ class CXvfbServer {
   TestCursorImage CursorImage() const;
   // Whether another client holds the keyboard grab now.
   bool KeyboardTakenByAnother() const;
+  // One pixel of the window as the server holds it now, in a few milliseconds; CLR_INVALID when
+  // the window is gone or the point lies outside it.
+  COLORREF WindowPixel(unsigned long window, int x, int y) const;
   // WM_DELETE_WINDOW, what a window manager sends for the close button.
   bool RequestClose(unsigned long window) const;
   // Destroys the window as another client can (a tool, a window manager's kill of the window).

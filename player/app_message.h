@@ -1,8 +1,0 @@
-// The class library's application message box: owned by the main window while it exists and
-// captioned with the application's name.
-#pragma once
-#include <string>
-
-#include "platform/message_box.h"
-
-int AfxMessageBox(const std::string& text, UINT type = MB_OK);
