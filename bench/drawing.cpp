@@ -18,7 +18,8 @@ struct Surface {
   CBitmap bitmap;
   Surface() {
     dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+    CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+    bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);
     dc.SelectObject(bitmap);
   }
 };

@@ -44,7 +44,8 @@ struct Canvas {
   CBitmap bitmap;
   Canvas() {
     dc.CreateCompatibleDC(nullptr);
-    bitmap.CreateCompatibleBitmap(&dc, 400, 40);
+    CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+    bitmap.CreateCompatibleBitmap(&screen, 400, 40);
     dc.SelectObject(bitmap);
     dc.SetBkMode(TRANSPARENT);
   }

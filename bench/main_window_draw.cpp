@@ -30,7 +30,8 @@ void DrawPageOf(benchmark::State& state, bool picture) {
   CDC window;
   window.CreateCompatibleDC(nullptr);
   CBitmap surface;
-  surface.CreateCompatibleBitmap(&window, kWidth, kHeight);
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  surface.CreateCompatibleBitmap(&screen, kWidth, kHeight);
   window.SelectObject(surface);
   for (auto _ : state) {
     dlg.DrawPage(window);

@@ -59,7 +59,8 @@ void BM_DrawPageOfObjects(benchmark::State& state) {
   CDC dc;
   CBitmap bitmap;
   dc.CreateCompatibleDC(nullptr);
-  bitmap.CreateCompatibleBitmap(&dc, kSurfaceWidth, kSurfaceHeight);
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  bitmap.CreateCompatibleBitmap(&screen, kSurfaceWidth, kSurfaceHeight);
   dc.SelectObject(bitmap);
   for (auto _ : state) {
     dc.FillSolidRect({0, 0, kSurfaceWidth, kSurfaceHeight}, page.m_clrBackground);

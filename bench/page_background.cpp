@@ -28,7 +28,8 @@ void DrawPageWithBackground(benchmark::State& state, int pictureSide, bool tile)
   CDC window;
   window.CreateCompatibleDC(nullptr);
   CBitmap surface;
-  surface.CreateCompatibleBitmap(&window, kSurfaceWidth, kSurfaceHeight);
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  surface.CreateCompatibleBitmap(&screen, kSurfaceWidth, kSurfaceHeight);
   window.SelectObject(surface);
   for (auto _ : state) {
     dlg.DrawPage(window);

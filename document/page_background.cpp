@@ -1,6 +1,7 @@
 // The page's background: its colour, and its picture once or tiled, drawn from a device bitmap that
 // is made on the first drawing and kept until the page is left.
 #include <algorithm>
+#include <optional>
 
 #include "document/page.h"
 #include "imaging/img_lib.h"
@@ -16,6 +17,34 @@ bool EndsWithIgnoringCase(const std::string& text, const char* ending) {
   const std::string end = ending;
   return text.size() >= end.size() && AsciiLower(text.substr(text.size() - end.size())) == AsciiLower(end);
 }
+
+// A bitmap selected into a memory DC once for all the places it is drawn at.
+class CBitmapPlacer {
+ public:
+  CBitmapPlacer(CDC& dc, const CBitmap& bitmap) : m_dc(dc), m_size(bitmap.GetSize()) {
+    if (!m_memory.CreateCompatibleDC(&dc)) return;
+    m_memory.SetMapMode(dc.GetMapMode());
+    m_previous = m_memory.SelectObject(bitmap);
+    m_ready = true;
+  }
+  ~CBitmapPlacer() {
+    if (m_ready) m_memory.SelectObject(m_previous);
+  }
+  CBitmapPlacer(const CBitmapPlacer&) = delete;
+  CBitmapPlacer& operator=(const CBitmapPlacer&) = delete;
+
+  bool Ready() const { return m_ready; }
+  void Place(int x, int y) {
+    if (m_ready) m_dc.BitBlt(x, y, m_size.cx, m_size.cy, &m_memory, 0, 0, SRCCOPY);
+  }
+
+ private:
+  CDC& m_dc;
+  CDC m_memory;
+  CBitmap m_previous;
+  SIZE m_size;
+  bool m_ready = false;
+};
 
 }  // namespace
 
@@ -35,33 +64,35 @@ void CPage::MakeBackgroundBitmap() {
 void CPage::DeleteBackgroundBitmap() { m_hBackgroundBitmap.DeleteObject(); }
 
 void CPage::BlitBitmap(CDC& dc, const CBitmap& bitmap, const CPalette* palette, int x, int y) {
-  CDC memory;
-  if (!memory.CreateCompatibleDC(&dc)) return;
-  memory.SetMapMode(dc.GetMapMode());
-  CBitmap previous = memory.SelectObject(bitmap);
+  CBitmapPlacer placer(dc, bitmap);
+  if (!placer.Ready()) return;
   if ((dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE) && palette) {
     dc.SelectPalette(*palette, FALSE);
     dc.RealizePalette();
   }
-  const SIZE size = bitmap.GetSize();
-  dc.BitBlt(x, y, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(previous);
+  placer.Place(x, y);
 }
 
 void CPage::PaintBackground(CDC& dc) {
   const int W = m_cxPage, H = m_cyPage;
-  dc.FillSolidRect(RECT{0, 0, W, H}, m_clrBackground);
   const int w = m_cxBackground, h = m_cyBackground;
   // A picture with a zero side is no picture (and tiling it would never end).
-  if (!m_bHasBackground || m_pBackground.empty() || w <= 0 || h <= 0) return;
-  if (m_pBackground.size() < uint64_t(w) * uint64_t(h) * 3) return;
+  const bool picture = m_bHasBackground && !m_pBackground.empty() && w > 0 && h > 0 &&
+                       m_pBackground.size() >= uint64_t(w) * uint64_t(h) * 3;
   const bool printing = IsPrinting(dc);
-  if (!printing && m_hBackgroundBitmap.IsNull()) MakeBackgroundBitmap();
+  if (picture && !printing && m_hBackgroundBitmap.IsNull()) MakeBackgroundBitmap();
+  const bool onScreen = picture && !printing && !m_hBackgroundBitmap.IsNull();
+  // Tiles always cover the page, and so does a picture of the page's size or more: the colour
+  // would only be painted over.
+  if (!onScreen || (!m_bTile && (w < W || h < H))) dc.FillSolidRect(RECT{0, 0, W, H}, m_clrBackground);
+  if (!picture || (!printing && !onScreen)) return;
+  std::optional<CBitmapPlacer> placer;
+  if (!printing) placer.emplace(dc, m_hBackgroundBitmap);
   auto place = [&](int x, int y) {
     if (printing)
       ImgDrawRgb(&dc, m_pBackground.data(), w, h, x, y, w, h);
     else
-      BlitBitmap(dc, m_hBackgroundBitmap, nullptr, x, y);
+      placer->Place(x, y);
   };
   if (m_bTile) {
     const int columns = (w + W + 1) / w, rows = (h + H + 1) / h;

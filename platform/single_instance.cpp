@@ -87,26 +87,6 @@ std::string Encode(const std::string& fileName, const std::string& commandLine) 
   return out;
 }
 
-enum class Parsed { incomplete, bad, complete };
-
-Parsed Decode(const QByteArray& in, std::string& fileName, std::string& commandLine) {
-  const char* p = in.constData();
-  size_t size = static_cast<size_t>(in.size());
-  if (size >= 4 && std::memcmp(p, kMagic, 4) != 0) return Parsed::bad;
-  if (size < 8) return Parsed::incomplete;
-  uint32_t nameLength = GetU32(p + 4);
-  if (nameLength > kMaxFileName) return Parsed::bad;
-  if (size < 12 + uint64_t{nameLength}) return Parsed::incomplete;
-  uint32_t lineLength = GetU32(p + 8 + nameLength);
-  if (lineLength > kMaxCommandLine) return Parsed::bad;
-  uint64_t total = 12 + uint64_t{nameLength} + lineLength;
-  if (size < total) return Parsed::incomplete;
-  if (size > total) return Parsed::bad;
-  fileName.assign(p + 8, nameLength);
-  commandLine.assign(p + 12 + nameLength, lineLength);
-  return Parsed::complete;
-}
-
 // The socket of one instance: "<key>.<pid>.sock". Returns the pid, or 0 for another name.
 pid_t SocketPid(const std::string& name, const std::string& key) {
   const std::string suffix = ".sock";
@@ -200,6 +180,24 @@ std::string InstanceKey(std::string_view guid) {
   return hashed;
 }
 
+HandOverBytes DecodeHandOver(std::string_view in, std::string& fileName, std::string& commandLine) {
+  const char* p = in.data();
+  const size_t size = in.size();
+  if (size >= 4 && std::memcmp(p, kMagic, 4) != 0) return HandOverBytes::kBad;
+  if (size < 8) return HandOverBytes::kIncomplete;
+  uint32_t nameLength = GetU32(p + 4);
+  if (nameLength > kMaxFileName) return HandOverBytes::kBad;
+  if (size < 12 + uint64_t{nameLength}) return HandOverBytes::kIncomplete;
+  uint32_t lineLength = GetU32(p + 8 + nameLength);
+  if (lineLength > kMaxCommandLine) return HandOverBytes::kBad;
+  uint64_t total = 12 + uint64_t{nameLength} + lineLength;
+  if (size < total) return HandOverBytes::kIncomplete;
+  if (size > total) return HandOverBytes::kBad;
+  fileName.assign(p + 8, nameLength);
+  commandLine.assign(p + 12 + nameLength, lineLength);
+  return HandOverBytes::kComplete;
+}
+
 struct CInstanceMutex::Impl {
   int lockFd = -1;
   std::string folder;
@@ -223,10 +221,11 @@ void CInstanceMutex::Impl::Accept(QLocalSocket* socket) {
   *read = QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, buffer, read] {
     buffer->append(socket->readAll());
     std::string fileName, commandLine;
-    Parsed parsed = Decode(*buffer, fileName, commandLine);
-    if (parsed == Parsed::incomplete) return;
+    const HandOverBytes parsed =
+        DecodeHandOver(std::string_view(buffer->constData(), size_t(buffer->size())), fileName, commandLine);
+    if (parsed == HandOverBytes::kIncomplete) return;
     QObject::disconnect(*read);
-    if (parsed == Parsed::bad) {
+    if (parsed == HandOverBytes::kBad) {
       socket->abort();
       return;
     }

@@ -45,6 +45,11 @@ class CInstanceMutex {
 bool SendHandOver(std::string_view guid, const std::string& exeFileName,
                   std::vector<std::string> args, int timeoutMs);
 
+// What the bytes an instance has received from a later start hold: too few yet, no hand-over, or
+// one whole hand-over (the sender's executable file name and command line, filled in).
+enum class HandOverBytes { kIncomplete, kBad, kComplete };
+HandOverBytes DecodeHandOver(std::string_view bytes, std::string& fileName, std::string& commandLine);
+
 // The safe name that stands for a GUID in file names: letters, digits and "-" as they are, every
 // other byte as "_XX"; a long one becomes a hash of it.
 std::string InstanceKey(std::string_view guid);

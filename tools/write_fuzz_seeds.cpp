@@ -9,6 +9,8 @@
 
 #include "support/bmp_writer.h"
 #include "support/document_writer.h"
+#include "support/emf_writer.h"
+#include "support/gif_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/object_record_writer.h"
 #include "support/standalone_copy.h"
@@ -214,6 +216,70 @@ void TextSeeds() {
   Seed("decimal", "large", "99999999999999999999");
 }
 
+// Colour indexes 0 to 3 over and over, from first on.
+std::vector<uint8_t> GifIndexes(int count, int first) {
+  std::vector<uint8_t> indexes;
+  for (int i = 0; i < count; ++i) indexes.push_back(static_cast<uint8_t>((first + i) % 4));
+  return indexes;
+}
+
+// Animated GIF blocks: frames with every disposal, a transparent index, local colours, an
+// interlaced image, comment and application extensions.
+void GifSeeds() {
+  const std::vector<uint8_t> colors = {0, 0, 0, 255, 0, 0, 0, 255, 0, 255, 255, 255};
+  CTestGif animated(8, 6, colors, 3);
+  animated.Extension(0xFF, {{'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'}, {1, 0, 0}});
+  animated.Control(1, 5, 2).Image({.width = 8, .height = 6, .minCodeSize = 2, .pixels = GifIndexes(48, 0)});
+  animated.Control(2, 0).Image({.left = 2, .top = 1, .width = 4, .height = 3, .minCodeSize = 2, .pixels = GifIndexes(12, 1)});
+  animated.Control(3, 7, 0).Image({.left = 1, .top = 2, .width = 5, .height = 4, .minCodeSize = 2, .pixels = GifIndexes(20, 2)});
+  const TestGifImage local{.width = 3, .height = 9, .interlaced = true, .localColors = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0},
+                           .minCodeSize = 2, .pixels = GifIndexes(27, 3)};
+  animated.Extension(0xFE, {{'h', 'i'}}).Image(local).Trailer();
+  Seed("gif", "animated", animated.Block());
+  CTestGif still(2, 2, {}, 0, "GIF87a");
+  still.Image({.width = 2, .height = 2, .localColors = colors, .minCodeSize = 2, .pixels = GifIndexes(4, 0), .subBlockSize = 1});
+  Seed("gif", "still-87a", still.Trailer().Block());
+}
+
+// Metafile pictures with every kind of record that is played.
+void MetafileSeeds() {
+  CTestEmf emf({0, 0, 100, 50}, {1000, 1000}, {10, 10});
+  emf.SetMapMode(8).SetWindowExt(100, 50).SetWindowOrg(0, 0).SetViewportExt(200, 100).SetViewportOrg(1, 1);
+  emf.CreatePen(1, 0, RGB(255, 0, 0)).CreateBrush(2, 0, RGB(0, 0, 255)).SelectObject(1).SelectObject(2);
+  emf.Ints(33, {}).Rectangle({0, 0, 50, 25}).Ints(34, {-1});  // saved and restored state
+  emf.Ints(42, {5, 5, 40, 30});                                // ellipse
+  emf.Poly(3, {{10, 5}, {40, 5}, {10, 40}}).Poly(87, {{0, 0}, {50, 25}, {100, 0}});
+  emf.PolyPoly(8, {{{10, 5}, {60, 5}, {60, 45}}, {{20, 15}, {50, 15}, {50, 35}}});
+  emf.PolyPoly(90, {{{1, 1}, {2, 2}}, {{3, 3}, {4, 4}}});
+  emf.Ints(27, {5, 5}).Ints(54, {20, 40}).Ints(40, {1});  // move, line, delete object
+  emf.Ints(19, {2}).SelectObject(0x80000005).SelectObject(0x80000008);  // fill mode, stock objects
+  emf.StretchDIBits({60, 30, 90, 45}, 2, 2, {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)});
+  Seed("metafile", "records", emf.Eof().Bits());
+}
+
+void SongListSeeds() {
+  Seed("song_list", "pls", "[playlist]\r\nFile1=song.mp3\r\nTitle1=Song\r\nFile2=C:\\Music\\b.wav\r\nNumberOfEntries=2\r\nVersion=2\r\n");
+  Seed("song_list", "m3u", "#EXTM3U\r\n#EXTINF:123,Title\r\na.mp3\r\n#EXTINF:-1,Other\r\n/home/ann/b.ogg");
+  Seed("song_list", "m3l", "first.mp3\r\nsub\\second.wav\r\n\r\n/abs/third.ogg\r\n");
+}
+
+// Hand-overs as a later start sends them; the running copy is "show.exe" and its working folder
+// holds "show.zld" and "notes.txt" (see tests/fuzz/handover.cpp).
+void HandOverSeeds() {
+  auto handOver = [](const std::string& exe, const std::string& line) {
+    std::string out = "QELH";
+    for (const std::string* part : {&exe, &line}) {
+      for (int i = 0; i < 4; ++i) out += static_cast<char>((part->size() >> (8 * i)) & 0xFF);
+      out += *part;
+    }
+    return out;
+  };
+  Seed("handover", "document", handOver("show.exe", "show.zld ECPA|SA:Page 2"));
+  Seed("handover", "not-a-document", handOver("show.exe", "\"./notes.txt\""));
+  Seed("handover", "start-page-only", handOver("show.exe", "ECPA|SA:NEW_WINDOW,Page 3"));
+  Seed("handover", "another-program", handOver("other.exe", "show.zld"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +294,10 @@ int main(int argc, char** argv) {
     PictureSeeds();
     ShapeSeeds();
     TextSeeds();
+    GifSeeds();
+    MetafileSeeds();
+    SongListSeeds();
+    HandOverSeeds();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "write_fuzz_seeds: %s\n", e.what());
     return 1;

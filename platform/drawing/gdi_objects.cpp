@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/drawing/dc.h"
 #include "platform/drawing/drawing_qt.h"
 
 namespace {
@@ -100,8 +101,15 @@ bool CBitmap::CanMake(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && qint64(width) * height <= kMaxPixels;
 }
 
-BOOL CBitmap::CreateCompatibleBitmap(const CDC*, int width, int height) {
-  m_surface = MakeSurface(width, height, false);
+BOOL CBitmap::CreateCompatibleBitmap(const CDC* pDC, int width, int height) {
+  // GDI's answer to an empty size, whatever the device.
+  if (width == 0 || height == 0) {
+    m_surface = MakeSurface(1, 1, true);
+    return TRUE;
+  }
+  // A memory DC's bitmaps take the format of the bitmap it holds: its initial one is monochrome.
+  const bool mono = pDC && pDC->GetCurrentBitmap().IsMonochrome();
+  m_surface = MakeSurface(width, height, mono);
   return m_surface ? TRUE : FALSE;
 }
 

@@ -62,7 +62,10 @@ class CFont {
 class CBitmap {
  public:
   CBitmap() = default;  // no bitmap
-  // A colour bitmap (32 bits per pixel) of the device's kind, black at first.
+  // A bitmap of the device's kind: of a memory DC, of the format of the bitmap it holds (so
+  // monochrome while it holds its initial one, as GDI does), else a colour bitmap (32 bits per
+  // pixel). Colour bitmaps start black, monochrome ones white. A width or height of 0 gives a
+  // 1 x 1 monochrome bitmap; a negative one none.
   BOOL CreateCompatibleBitmap(const CDC* pDC, int width, int height);
   // planes 1 and 1 bit per pixel give a monochrome bitmap: bits, when given, are rows of 16-bit
   // words, the most significant bit first, 1 for white. 32 bits per pixel give a colour bitmap from

@@ -43,6 +43,7 @@ std::vector<BYTE> Picture(int w, int h) {
 // origin and a clip rectangle (logical) on the DC that draws.
 struct Surface {
   CDC dc, reader;
+  CScreenDC screen;
   CBitmap bitmap;
 
   Surface(bool monochrome, POINT origin, const std::optional<RECT>& clip) {
@@ -51,7 +52,7 @@ struct Surface {
     if (monochrome)
       bitmap.CreateBitmap(kWidth, kHeight, 1, 1, nullptr);
     else
-      bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+      bitmap.CreateCompatibleBitmap(&screen, kWidth, kHeight);  // a memory DC's would be monochrome
     dc.SelectObject(bitmap);
     reader.SelectObject(bitmap);
     for (int y = 0; y < kHeight; ++y)

@@ -276,3 +276,41 @@ TEST(Blits, NegativeExtentsMirror) {
   EXPECT_EQ(fromDib.dc.StretchDIBits(3, 0, -3, 1, 0, 0, 3, 1, dib.bits.data(), &dib.info, DIB_RGB_COLORS, SRCCOPY), 1);
   EXPECT_EQ(fromDib.Pixels(), (std::vector<COLORREF>{kBlue, kGreen, kRed}));
 }
+
+// A bitmap compatible with a memory DC takes the format of the bitmap the DC holds: monochrome
+// while it holds its initial one, colour once a colour bitmap is selected; an empty size gives
+// 1 x 1 monochrome on any device.
+TEST(Bitmaps, CompatibleBitmapsFollowTheMemoryDcsBitmap) {
+  CScreenDC screen;
+  CDC memory;
+  ASSERT_TRUE(memory.CreateCompatibleDC(&screen));
+  CBitmap fresh;
+  ASSERT_TRUE(fresh.CreateCompatibleBitmap(&memory, 3, 2));
+  EXPECT_TRUE(fresh.IsMonochrome());
+  EXPECT_EQ(fresh.GetSize().cx, 3);
+  CBitmap previous = memory.SelectObject(fresh);
+  memory.FillSolidRect({0, 0, 3, 2}, kRed);  // a colour other than white is black there
+  EXPECT_EQ(memory.GetPixel(1, 1), kBlack);
+  memory.SelectObject(previous);
+
+  CBitmap colour;
+  ASSERT_TRUE(colour.CreateCompatibleBitmap(&screen, 3, 2));
+  EXPECT_FALSE(colour.IsMonochrome());
+  memory.SelectObject(colour);
+  CBitmap second;
+  ASSERT_TRUE(second.CreateCompatibleBitmap(&memory, 3, 2));
+  EXPECT_FALSE(second.IsMonochrome());
+  memory.SelectObject(second);
+  memory.FillSolidRect({0, 0, 3, 2}, kRed);
+  EXPECT_EQ(memory.GetPixel(1, 1), kRed);
+
+  for (SIZE size : {SIZE{0, 5}, SIZE{5, 0}, SIZE{0, 0}}) {
+    CBitmap empty;
+    ASSERT_TRUE(empty.CreateCompatibleBitmap(&screen, size.cx, size.cy));
+    EXPECT_TRUE(empty.IsMonochrome());
+    EXPECT_EQ(empty.GetSize().cx, 1);
+    EXPECT_EQ(empty.GetSize().cy, 1);
+  }
+  CBitmap negative;
+  EXPECT_FALSE(negative.CreateCompatibleBitmap(&screen, -1, 4));
+}

@@ -27,7 +27,8 @@ struct Canvas {
 
   Canvas(int w, int h, COLORREF background = kWhite) : width(w), height(h) {
     EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&dc, w, h));
+    CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, w, h));
     dc.SelectObject(bitmap);
     reader.CreateCompatibleDC(nullptr);
     reader.SelectObject(bitmap);

@@ -331,7 +331,7 @@ TEST(DeviceContexts, PrinterAndMemoryDcsReportTheirDevice) {
   EXPECT_EQ(memory.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
   EXPECT_EQ(memory.GetDeviceCaps(BITSPIXEL), 1);  // the initial 1 x 1 monochrome bitmap
   CBitmap colour;
-  colour.CreateCompatibleBitmap(&memory, 4, 4);
+  colour.CreateCompatibleBitmap(&printer, 4, 4);
   memory.SelectObject(colour);
   EXPECT_EQ(memory.GetDeviceCaps(BITSPIXEL), 32);
 

@@ -59,7 +59,8 @@ std::vector<COLORREF> Drawn(const CFont& font) {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&dc, 200, 60);
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  bitmap.CreateCompatibleBitmap(&screen, 200, 60);
   dc.SelectObject(bitmap);
   dc.FillSolidRect(RECT{0, 0, 200, 60}, RGB(255, 255, 255));
   dc.SelectObject(font);
@@ -82,7 +83,8 @@ std::vector<COLORREF> DrawnTextObject(const char* face) {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&dc, 200, 60);
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  bitmap.CreateCompatibleBitmap(&screen, 200, 60);
   dc.SelectObject(bitmap);
   dc.FillSolidRect(RECT{0, 0, 200, 60}, RGB(255, 255, 255));
   text.DrawPlainText(&dc);

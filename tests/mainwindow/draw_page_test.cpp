@@ -25,7 +25,8 @@ class PageTarget {
  public:
   PageTarget(int cx, int cy) {
     m_dc.CreateCompatibleDC(nullptr);
-    m_bitmap.CreateCompatibleBitmap(&m_dc, cx, cy);
+    CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+    m_bitmap.CreateCompatibleBitmap(&screen, cx, cy);
     m_dc.SelectObject(m_bitmap);
     m_dc.FillSolidRect(RECT{0, 0, cx, cy}, kUntouched);
   }

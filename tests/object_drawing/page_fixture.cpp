@@ -24,7 +24,8 @@ TestPages::TestPages(const std::vector<TestObject>& objects, int version, COLORR
 
 PageCanvas::PageCanvas(int w, int h, POINT org, COLORREF colour) : width(w), height(h), origin(org) {
   EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
-  EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&dc, w, h));
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&screen, w, h));
   dc.SelectObject(bitmap);
   reader.CreateCompatibleDC(nullptr);
   reader.SelectObject(bitmap);

@@ -62,7 +62,8 @@ int ScreenInkHeight(const CFont& font) {
   CDC dc;
   CBitmap bitmap;
   dc.CreateCompatibleDC(nullptr);
-  bitmap.CreateCompatibleBitmap(&dc, 200, 200);
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  bitmap.CreateCompatibleBitmap(&screen, 200, 200);
   dc.SelectObject(bitmap);
   dc.FillSolidRect({0, 0, 200, 200}, RGB(255, 255, 255));
   dc.SelectObject(font);

@@ -6,9 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/application.h"
 #include "support/test_process.h"
-#include "support/x_display.h"
+#include "support/xvfb_toolkit.h"
 
 namespace {
 
@@ -19,47 +18,30 @@ class XvfbToolkit : public ::testing::Environment {
   void SetUp() override {
     // A child run of this program on its parent's server (see RunChildOnTestDisplay).
     if (const char* display = getenv("QEL_TEST_DISPLAY")) {
-      g_displayName = display;
-      StartToolkit();
+      m_toolkit = std::make_unique<CXvfbToolkit>("test_platform_window_xvfb", std::string(display));
+      g_displayName = m_toolkit->Display();
       if (const char* child = getenv("QEL_TEST_CHILD")) {
         // As the player ends: the toolkit goes as main returns, then the process's own ends run.
         int result = RunChild(child);
-        m_toolkit.reset();
+        m_toolkit->EndToolkit();
         std::exit(result);
       }
       return;
     }
-    m_server = std::make_unique<CXvfbServer>();
-    g_displayName = m_server->Display();
-    StartToolkit();
+    m_toolkit = std::make_unique<CXvfbToolkit>("test_platform_window_xvfb");
+    g_displayName = m_toolkit->Display();
   }
 
-  void StartToolkit() {
-    ::setenv("DISPLAY", g_displayName.c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    static char name[] = "test_platform_window_xvfb";
-    char* argv[] = {name, nullptr};
-    m_toolkit = std::make_unique<CToolkitApplication>(1, argv);
-  }
-
-  void TearDown() override {
-    m_toolkit.reset();
-    m_server.reset();
-  }
+  void TearDown() override { m_toolkit.reset(); }
 
  private:
-  std::unique_ptr<CXvfbServer> m_server;
-  std::unique_ptr<CToolkitApplication> m_toolkit;
+  std::unique_ptr<CXvfbToolkit> m_toolkit;
 };
 
 ::testing::Environment* const g_environment =
     ::testing::AddGlobalTestEnvironment(new XvfbToolkit);
 
 }  // namespace
-
-// The session bus library that the toolkit's xcb platform loads keeps a buffer until exit; this
-// process runs that platform itself, also when ctest starts it without the suppression file.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int RunOnTestDisplay(const std::vector<std::string>& argv) {
   int exitCode = -1;

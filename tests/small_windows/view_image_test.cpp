@@ -53,7 +53,8 @@ TEST(ViewImage, LoadsBmpAndJpgOnlyAndKeepsThePictureOnFailure) {
   CDC dc;
   ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
   CBitmap bitmap;
-  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 250, 250));
+  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 250, 250));
   dc.SelectObject(bitmap);
   dc.FillSolidRect(RECT{0, 0, 250, 250}, RGB(0, 0, 255));
   viewer.Draw(dc, 200, 200);

@@ -1,20 +1,16 @@
 #include "support/allocation_probe.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "support/largest_size_probe.h"
+
 namespace {
 
-std::atomic<bool> g_probing{false};
-std::atomic<size_t> g_largest{0};
+constinit CLargestSizeProbe g_probe;
 
 void* Allocate(size_t size) {
-  if (g_probing.load(std::memory_order_relaxed)) {
-    size_t seen = g_largest.load(std::memory_order_relaxed);
-    while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-    }
-  }
+  g_probe.Note(size);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -38,15 +34,4 @@ void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return o
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-size_t LargestAllocationDuring(const std::function<void()>& code) {
-  g_largest = 0;
-  g_probing = true;
-  try {
-    code();
-  } catch (...) {
-    g_probing = false;
-    throw;
-  }
-  g_probing = false;
-  return g_largest;
-}
+size_t LargestAllocationDuring(const std::function<void()>& code) { return g_probe.During(code); }

@@ -1,21 +1,15 @@
 #include "support/malloc_probe.h"
 
-#include <atomic>
+#include "support/largest_size_probe.h"
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*)) __attribute__((weak));
 
 namespace {
 
-std::atomic<bool> g_probing{false};
-std::atomic<size_t> g_largest{0};
+constinit CLargestSizeProbe g_probe;
 
-void OnMalloc(const volatile void*, size_t size) {
-  if (!g_probing.load(std::memory_order_relaxed)) return;
-  size_t seen = g_largest.load(std::memory_order_relaxed);
-  while (size > seen && !g_largest.compare_exchange_weak(seen, size)) {
-  }
-}
+void OnMalloc(const volatile void*, size_t size) { g_probe.Note(size); }
 
 void OnFree(const volatile void*) {}
 
@@ -27,16 +21,4 @@ bool CanProbeMalloc() {
   return installed;
 }
 
-size_t LargestMallocDuring(const std::function<void()>& code) {
-  if (!CanProbeMalloc()) return 0;
-  g_largest = 0;
-  g_probing = true;
-  try {
-    code();
-  } catch (...) {
-    g_probing = false;
-    throw;
-  }
-  g_probing = false;
-  return g_largest;
-}
+size_t LargestMallocDuring(const std::function<void()>& code) { return CanProbeMalloc() ? g_probe.During(code) : 0; }

@@ -1,35 +1,22 @@
 // What the script host tells scripts of the system, on an X server of 1280 x 1024 at 24 bits.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <memory>
 
-#include "platform/application.h"
 #include "platform/system_info.h"
 #include "player/main_window_script_host.h"
 #include "player/player_dlg.h"
-#include "support/x_display.h"
+#include "support/xvfb_toolkit.h"
 
 namespace {
 
 class XvfbToolkit : public ::testing::Environment {
  public:
-  void SetUp() override {
-    m_server = std::make_unique<CXvfbServer>(1280, 1024);
-    ::setenv("DISPLAY", m_server->Display().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    static char name[] = "test_system_info_xvfb";
-    char* argv[] = {name, nullptr};
-    m_toolkit = std::make_unique<CToolkitApplication>(1, argv);
-  }
-  void TearDown() override {
-    m_toolkit.reset();
-    m_server.reset();
-  }
+  void SetUp() override { m_toolkit = std::make_unique<CXvfbToolkit>("test_system_info_xvfb", 1280, 1024); }
+  void TearDown() override { m_toolkit.reset(); }
 
  private:
-  std::unique_ptr<CXvfbServer> m_server;
-  std::unique_ptr<CToolkitApplication> m_toolkit;
+  std::unique_ptr<CXvfbToolkit> m_toolkit;
 };
 
 ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new XvfbToolkit);
@@ -73,6 +60,3 @@ TEST(SystemInfo, MemoryFromTheKernelsTable) {
 }
 
 }  // namespace
-
-// The session bus library that the toolkit's xcb platform loads keeps a buffer until exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
