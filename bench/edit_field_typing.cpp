@@ -1,14 +1,13 @@
 // Typing 10,000 characters at the end of a scrolling field, each followed by its paint, against
 // 10,000 TextOuts of the field's visible text; the field is to stay within 3 times that.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
 
 #include "document/page_object.h"
 #include "objects/edit_field.h"
-#include "platform/application.h"
+#include "offscreen_toolkit.h"
 #include "platform/clipboard.h"
 #include "platform/drawing/dc.h"
 #include "platform/window.h"
@@ -17,16 +16,6 @@ namespace {
 
 constexpr int kCharacters = 10000;
 constexpr RECT kField{10, 5, 210, 25};
-
-void NeedToolkit() {
-  static std::unique_ptr<CToolkitApplication> toolkit = [] {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<CToolkitApplication>(argc, argv);
-  }();
-}
 
 class Host : public CEditFieldHost {
  public:

@@ -2,27 +2,15 @@
 // assignments and limit evaluations, and assignment lines in scripts of two lengths (per line).
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <memory>
 #include <string>
 
 #include "interpreter/fake_script_window.h"
-#include "platform/application.h"
+#include "offscreen_toolkit.h"
 
 namespace {
 
 constexpr int kPasses = 1000000;
-
-// The window of the interpreter needs the toolkit, on its offscreen platform.
-void NeedToolkit() {
-  static std::unique_ptr<CToolkitApplication> toolkit = [] {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static char name[] = "qelplayer-bench";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<CToolkitApplication>(1, argv);
-  }();
-}
 
 void BM_ForLoopOfAMillionPasses(benchmark::State& state) {
   NeedToolkit();

@@ -370,11 +370,16 @@ BOOL CWnd::IsIconic() const { return IsWindow() && m_impl->m_widget->isMinimized
 
 void CWnd::Invalidate(BOOL erase) { InvalidateRect(nullptr, erase); }
 
+// An invalid region of more pieces than this becomes its bounding box: repainting a little more
+// costs less than keeping a region that grows with every call before the next paint.
+constexpr int kMaxInvalidPieces = 64;
+
 void CWnd::InvalidateRect(const RECT* rect, BOOL erase) {
   if (!IsWindow()) return;
   if (erase) m_impl->m_erase = true;
   QRect area = rect ? ToQRect(*rect) : m_impl->m_widget->rect();
   m_impl->m_invalid += area;
+  if (m_impl->m_invalid.rectCount() > kMaxInvalidPieces) m_impl->m_invalid = m_impl->m_invalid.boundingRect();
   m_impl->m_flushOnly -= area;  // it now needs a real paint, not only a copy of the buffer
   m_impl->m_widget->update(area);
 }

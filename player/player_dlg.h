@@ -2,6 +2,7 @@
 // record of the document itself.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,11 @@ class CPageInputHost;
 class CTransitionWnd;
 class CViewImageDlg;
 
-// The private messages: a link of the web browser object, a global atom to delete, the deferred
-// window placement.
+// The private messages: a link of the web browser object, an object to delete, a global atom to
+// delete, the deferred window placement.
 constexpr UINT WM_LINK_COMMAND = 0x8C5;
+// lParam: the number of a deletion that DeleteObject left pending (0 is no deletion).
+constexpr UINT WM_DELETE_OBJECT = 0x8C6;
 constexpr UINT WM_DELETE_ATOM = 0x8C9;
 constexpr UINT WM_APPLY_WINDOW_POS = 0x914;
 // Opens m_strPendingDocument once no script runs.
@@ -88,7 +91,7 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void UpdateCursor();
   // The backdrop window's picture from a JPEG or BMP file; an empty path removes it. FALSE
   // without a backdrop window.
-  BOOL LoadBackdropImage(const std::string& path);
+  BOOL LoadBackdropImage(const std::string& path) override;
 
   // The one lookup of objects by name for scripts and system variables: "Btn[i]" names Btn3 when
   // i is 3 (an index of a variable or a number, truncated), then "Master Layer::" and "Master
@@ -150,6 +153,12 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL ChooseFont(LOGFONT& font, BOOL initial) override;
   bool GetSongListEntry(int number, std::string& entry) const override;
   void FillSongListFromFolder(const std::string& folder, const std::string& extensions) override;
+  // What the object and page commands ask of the window (player_dlg_object_commands.cpp).
+  void DeleteObjectLater(CPageObject& object) override;
+  void FocusInput(CPageObject& object) override;
+  void TakeKeyboardFocus() override;
+  BOOL SetBackdropColour(COLORREF colour) override;
+  BOOL SetBackdropPictureMode(int mode) override;
   // The viewer is made on first use and kept until the window goes (player_dlg_image_viewer.cpp).
   void ViewImage(const std::string& path, BOOL center) override;
 
@@ -168,6 +177,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL DispatchKey(int keyCode, int value);
   // A "page:" or "script:" link left in CPlayerApp::m_strPendingLink.
   void OnLinkCommand();
+  // The deletion of that number: the object leaves the page that holds it, repainted where it was.
+  void OnDeleteObject(LPARAM number);
   // Notifications of video and page objects: 2 hide, 3 next page, 5 to 8 the object's scripts.
   void FireObjectEvent(int kind, CPageObject& object);
   void SetModules(CMainWindowModules* modules) { m_pModules = modules; }
@@ -353,6 +364,9 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void DrawPageBackground(CDC& dc);
 
   CMainWindowModules* m_pModules = nullptr;
+  // Deletions posted and not yet handled, by their numbers; a document switch drops them.
+  std::map<LPARAM, CPageObject*> m_pendingDeletions;
+  LPARAM m_nLastDeletion = 0;
   CMainWindowPageHost m_pageHost{*this};
   // The screen saver and the keyboard while kiosk mode is on; given back on every way out.
   CKioskMode m_kiosk;

@@ -82,6 +82,7 @@ BOOL CPlayerDlg::OpenDocument(const std::string& path) {
   // The objects of the document being replaced go.
   m_pInputObject = nullptr;
   m_pVideoObject = nullptr;
+  m_pendingDeletions.clear();
   if (IsWindow()) {
     // The script timers and the pending action belong to the document being replaced.
     KillTimer(0);

@@ -1,6 +1,9 @@
-// The main window's messages: input to its handlers, the private messages (links, deleted atoms),
-// scroll bars of pictures to the pages, and the notifications of video and page objects.
+// The main window's messages: input to its handlers, the private messages (links, deleted objects
+// and atoms), scroll bars of pictures to the pages, and the notifications of video and page objects.
+#include <algorithm>
+
 #include "document/object_windows.h"
+#include "document/page_object_types.h"
 #include "platform/global_atoms.h"
 #include "platform/scroll_bar_window.h"
 #include "player/main_window_modules.h"
@@ -16,8 +19,15 @@ POINT PointOf(LPARAM lParam) {
 
 // "%20" stands for a blank in links.
 std::string DecodeLink(const std::string& text) {
-  std::string out = text;
-  for (size_t at; (at = out.find("%20")) != std::string::npos;) out.replace(at, 3, " ");
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "%20") == 0) {
+      out += ' ';
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
   return TrimScriptText(out);
 }
 
@@ -33,6 +43,7 @@ bool CPlayerDlg::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN: OnRButtonDown(flags, PointOf(lParam)); return true;
     case WM_RBUTTONUP: OnRButtonUp(flags, PointOf(lParam)); return true;
     case WM_LINK_COMMAND: OnLinkCommand(); return true;
+    case WM_DELETE_OBJECT: OnDeleteObject(lParam); return true;
     case WM_DELETE_ATOM:
       GlobalDeleteAtom(static_cast<ATOM>(wParam));
       if (static_cast<ATOM>(wParam) == g_atomPendingCmdLine) g_atomPendingCmdLine = 0;
@@ -69,6 +80,32 @@ void CPlayerDlg::OnLinkCommand() {
     else if (target == "first") GoToPage(0, -1, -1, 0, "");
     else GoToPage(0, -1, -1, -1, target == "back" ? "LASTPAGE" : target);
   }
+}
+
+void CPlayerDlg::OnDeleteObject(LPARAM number) {
+  const auto pending = m_pendingDeletions.find(number);
+  if (pending == m_pendingDeletions.end()) return;
+  CPageObject* object = pending->second;
+  // Once the object is gone, its other deletions have nothing left to delete.
+  std::erase_if(m_pendingDeletions, [object](const auto& entry) { return entry.second == object; });
+  CPage* page = nullptr;
+  for (CPage* candidate : {m_pages.m_pMasterLayer.get(), m_pages.m_pMasterPage.get()})
+    if (candidate && candidate->FindPosition(object) >= 0) page = candidate;
+  for (const auto& candidate : m_pages.m_pPages)
+    if (candidate->FindPosition(object) >= 0) page = candidate.get();
+  if (!page) return;
+  RECT area = object->GetFullRect();
+  area.left -= 1;
+  area.top -= 1;
+  area.right += 1;
+  area.bottom += 1;
+  InvalidateRect(&area, TRUE);
+  // Its windows and its own timers stop first; a group's members stay as they are, and the effect
+  // timer goes on for the page's other effects.
+  if (object->m_nType != OBJ_GROUP && object->m_nType != OBJ_EFFECT)
+    page->ShowObject(PageDisplay(), object, TRUE, FALSE, &m_pages);
+  if (object->m_bFading) page->m_nFading = std::max(page->m_nFading - 1, 0);
+  page->RemoveObject(object, PageInput());
 }
 
 void CPlayerDlg::FireObjectEvent(int kind, CPageObject& object) {

@@ -1,10 +1,8 @@
-// Objects that scripts show and hide: what a shown object needs besides its flag is the page
-// display's.
-#include "document/page_object.h"
-#include "player/main_window_modules.h"
+// Objects that scripts show and hide, with everything that belongs to their type (group members,
+// windows, timers), through the page's own showing.
+#include "document/page.h"
 #include "player/player_dlg.h"
 
 void CPlayerDlg::ShowObject(CPage& page, CPageObject& object, BOOL hide) {
-  object.m_bHidden = hide ? 1 : 0;
-  if (!hide && m_pModules) m_pModules->ShowObject(page, object);
+  page.ShowObject(PageDisplay(), &object, hide, FALSE, &m_pages);
 }

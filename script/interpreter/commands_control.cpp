@@ -6,13 +6,11 @@
 
 #include "document/page_object.h"
 #include "platform/decimal.h"
-#include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "script/interpreter/command_branches.h"
 #include "script/interpreter/script_engine.h"
 #include "script/interpreter/script_run.h"
-#include "script/script_host.h"
 #include "script/script_line.h"
 #include "script/script_text.h"
 
@@ -34,23 +32,12 @@ void RunObjectScript(CScriptRun& run) {
   run.Engine().RunScript(object->m_scriptClick);
 }
 
-// Compile errors go to the window's message boxes.
-class CMessageBoxSink : public CScriptMessageSink {
- public:
-  explicit CMessageBoxSink(CScriptWindow& window) : m_window(window) {}
-  void ShowMessage(const std::string& text) override { m_window.ScriptMessageBox(text, MB_OK); }
-
- private:
-  CScriptWindow& m_window;
-};
-
 // The script runs even when its compilation failed, without the failed lines.
 void RunScriptCode(CScriptRun& run) {
   if (run.Line().m_strArg1.empty()) return;
   const BOOL report = run.Number(run.ResolvedArg2()) != 0;
-  CMessageBoxSink sink(run.Window());
   CScript script;
-  script.Compile(run.m_strArg1, report, sink);
+  run.Compile(script, run.m_strArg1, report);
   run.Engine().RunScript(script);
 }
 

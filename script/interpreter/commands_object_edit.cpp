@@ -14,14 +14,15 @@
 
 namespace {
 
-// The object's area: its rectangle, the repaint rectangle then grown by 1 pixel.
-void AddArea(CScriptRun& run, const CPageObject& object) {
-  run.AddRepaint(object.m_rect);
-  run.GrowRepaint();
+// The video command that gives a video window its object's rectangle.
+constexpr int kVideoTakeObjectRect = 17;
+
+void VideoTakesObjectRect(CPageObject& object) {
+  if (object.m_nType == OBJ_VIDEO && object.m_pVideo) object.VideoCommand(kVideoTakeObjectRect, nullptr);
 }
 
 // x,y keeps the size; x,y,w,h sets it; any other count of parts does nothing. A Group moves its
-// members and keeps its own size.
+// members and keeps its own size; the windows of windowed objects follow.
 void MoveObject(CScriptRun& run) {
   CPageObject* object = run.m_pObject;
   CPage* page = run.m_pNamedPage ? run.m_pNamedPage : run.Window().m_pages.m_pCurrentPage;
@@ -39,11 +40,12 @@ void MoveObject(CScriptRun& run) {
     width = w;
     height = h;
   }
-  AddArea(run, *object);
+  run.AddObjectArea(*object);
   const bool group = object->m_nType == OBJ_GROUP;
   if (!group) object->m_rect = RECT{x, y, SumClamped(x, width), SumClamped(y, height)};
-  page->MoveObjectTo(object, x, y, group ? FALSE : resized);
-  AddArea(run, *object);
+  page->MoveObjectTo(object, x, y, group ? FALSE : resized, run.Window().PageInput());
+  VideoTakesObjectRect(*object);
+  run.AddObjectArea(*object);
 }
 
 bool Holds(const CPage& page, const CPageObject* object) {
@@ -69,7 +71,8 @@ void ReorderObject(CScriptRun& run) {
     page->MoveForward(object);
   else if (keyword == "BACKWARD")
     page->MoveBackward(object);
-  AddArea(run, *object);
+  run.AddObjectArea(*object);
+  VideoTakesObjectRect(*object);
 }
 
 const CCommandGroup kObjectEditCommands({

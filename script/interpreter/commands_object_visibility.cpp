@@ -1,6 +1,7 @@
 // Showing and hiding objects: Hide, Show and Invert, on the named page, else the current page.
 #include "document/page.h"
 #include "document/page_object.h"
+#include "document/page_object_types.h"
 #include "script/interpreter/command_branches.h"
 #include "script/interpreter/script_run.h"
 
@@ -31,10 +32,15 @@ void Hide(CScriptRun& run) {
   run.AddRepaint(Inflated(run.m_pObject->m_rect, 2));
 }
 
+// An Input of the current page that was visible already takes the keyboard; one that was hidden
+// is only shown.
 void Show(CScriptRun& run) {
-  if (!run.m_pObject) return;
+  CPageObject* object = run.m_pObject;
+  if (!object) return;
+  const bool focus = !run.m_pNamedPage && object->m_nType == OBJ_INPUT && !object->m_bHidden;
   SetHidden(run, FALSE);
-  run.AddRepaint(run.m_pObject->m_rect);
+  run.AddRepaint(object->m_rect);
+  if (focus) run.Window().FocusInput(*object);
 }
 
 void Invert(CScriptRun& run) {

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "document/page_object.h"
 #include "platform/decimal.h"
+#include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "script/script_host.h"
 #include "script/script_line.h"
 #include "script/script_text.h"
 
@@ -18,6 +21,41 @@ std::vector<std::string> CScriptRun::PictureArguments() const {
   std::string text = TrimScriptTextLeft(ResolvedArg2());
   if (text == "CBK_SelColor") m_window.m_evaluator.GetStringVariable("CBK_SelColor", text);
   return SplitByComma(3, text);
+}
+
+COLORREF CScriptRun::Colour(const std::vector<std::string>& parts) {
+  auto part = [&](size_t n) { return Integer(n < parts.size() ? parts[n] : std::string()); };
+  return RGB(part(0), part(1), part(2));
+}
+
+bool CScriptRun::IsYes(const std::string& text) {
+  const std::vector<std::string> parts = SplitByComma(1, text);
+  const std::string first = parts.empty() ? "" : parts[0];
+  return first == "true" || first == "TRUE" || first == "1";
+}
+
+namespace {
+
+// Compile errors go to the window's message boxes.
+class CMessageBoxSink : public CScriptMessageSink {
+ public:
+  explicit CMessageBoxSink(CScriptWindow& window) : m_window(window) {}
+  void ShowMessage(const std::string& text) override { m_window.ScriptMessageBox(text, MB_OK); }
+
+ private:
+  CScriptWindow& m_window;
+};
+
+}  // namespace
+
+BOOL CScriptRun::Compile(CScript& script, const std::string& text, BOOL report) {
+  CMessageBoxSink sink(m_window);
+  return script.Compile(text, report, sink);
+}
+
+void CScriptRun::AddObjectArea(const CPageObject& object) {
+  AddRepaint(object.GetFullRect());
+  GrowRepaint();
 }
 
 // Coordinates far outside any window are held at +-2^30, so that the union's width stays an int.

@@ -32,8 +32,18 @@ class CScriptRun {
   // last chosen for the exact text "CBK_SelColor", split at commas into at most three parts.
   std::vector<std::string> PictureArguments() const;
 
+  // Three comma parts red, green, blue: each a number as above, its low byte taken.
+  COLORREF Colour(const std::vector<std::string>& parts);
+  // Yes when the first comma part is exactly "true", "TRUE" or "1".
+  static bool IsYes(const std::string& text);
+  // Compiles the text into the script, its compile errors shown when report is set.
+  BOOL Compile(CScript& script, const std::string& text, BOOL report);
+
   // A command changed what is drawn there (client coordinates).
   void AddRepaint(const RECT& rect);
+  // The object's area: its rectangle with its scroll bars, the repaint rectangle then grown by 1
+  // pixel.
+  void AddObjectArea(const CPageObject& object);
   const RECT& Repaint() const { return m_repaint; }
   // Refresh grows the rectangle by 1 pixel on every side; the growth stays.
   void GrowRepaint();

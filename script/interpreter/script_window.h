@@ -93,6 +93,20 @@ class CScriptWindow {
   // that does not load leaves it as it was. Without a player nothing happens.
   virtual void ViewImage(const std::string& path, BOOL center) {}
 
+  // What the commands on objects and pages reach; without a player they act on nothing.
+  // The object leaves its page once the window handles the message posted now.
+  virtual void DeleteObjectLater(CPageObject& object) {}
+  // An Input's text selected and the keyboard given to the window's input-focus child.
+  virtual void FocusInput(CPageObject& object) {}
+  // The main window takes the keyboard focus.
+  virtual void TakeKeyboardFocus() {}
+  // The backdrop window behind the main window: its picture (an empty path removes it), its colour
+  // and its picture mode (0 once at the top left, 1 tiled, 2 stretched), each repainted; FALSE
+  // when there is no backdrop window.
+  virtual BOOL LoadBackdropImage(const std::string& path) { return FALSE; }
+  virtual BOOL SetBackdropColour(COLORREF colour) { return FALSE; }
+  virtual BOOL SetBackdropPictureMode(int mode) { return FALSE; }
+
   // Ends every wait under way (page and document switches, StopAllScripts). A wait that began
   // before the latest abort ends, whatever the waits begun since have seen.
   void AbortWaits() { ++m_nWaitAborts; }

@@ -1,9 +1,12 @@
 // The player's main window on a document of the test writer, with its modules, so that scripts run
 // through the player's own interpreter: pages "One", "Two" and "Three", each with a Rectangle "Box"
-// and a hidden Rectangle "Gone"; the window's timer ticks are recorded.
+// and a hidden Rectangle "Gone"; the window's timer ticks and the pumps of waiting scripts can be
+// watched.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,21 @@
 class CRecordingPlayerDlg : public CPlayerDlg {
  public:
   std::vector<uintptr_t> ticks;
+  // The window's own timer handling runs as well (script timers run their scripts).
+  bool handleTimers = false;
+  // Called before each pump of a waiting script.
+  std::function<void()> onPump;
+
+  BOOL PumpMessages() override {
+    if (onPump) onPump();
+    return CPlayerDlg::PumpMessages();
+  }
 
  protected:
-  void OnTimer(uintptr_t id) override { ticks.push_back(id); }
+  void OnTimer(uintptr_t id) override {
+    ticks.push_back(id);
+    if (handleTimers) CPlayerDlg::OnTimer(id);
+  }
 };
 
 class CSilentSink : public CScriptMessageSink {
@@ -49,7 +64,9 @@ class ObjectCommandsTest : public testing::Test {
       page.objectRecords = WriteObjectRecords({box, gone}, doc.version);
       doc.pageManager.pages.push_back(page);
     }
-    std::vector<uint8_t> bytes = WritePlainDocument(doc);
+    AdjustDocument(doc);
+    m_document = WritePlainDocument(doc);
+    const std::vector<uint8_t>& bytes = m_document;
     CArchive ar(bytes.data(), bytes.size(), "");
     m_dlg.Serialize(ar);
     ASSERT_FALSE(m_dlg.m_bLoadError);
@@ -63,6 +80,19 @@ class ObjectCommandsTest : public testing::Test {
     m_dlg.SetModules(nullptr);
   }
 
+  // What a test changes in the document before it is written.
+  virtual void AdjustDocument(TestDocument&) {}
+  // The document opened again from a file, as a document switch does.
+  void Reload() {
+    char path[] = "/tmp/qel-objects-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, m_document.data(), m_document.size()), static_cast<ssize_t>(m_document.size()));
+    close(fd);
+    const BOOL opened = m_dlg.OpenDocument(path);
+    unlink(path);
+    ASSERT_TRUE(opened);
+  }
   CPage& PageNamed(const std::string& name) {
     for (const auto& page : m_dlg.m_pages.m_pPages)
       if (page->m_strName == name) return *page;
@@ -79,6 +109,13 @@ class ObjectCommandsTest : public testing::Test {
     script.m_strName = "test";
     return m_dlg.RunScript(script);
   }
+  // The object of page One gets that click script and runs it, as a click does.
+  BOOL Click(const std::string& object, const std::string& text) {
+    CPageObject& o = On("One", object);
+    o.m_scriptClick.Compile(text, FALSE, m_sink);
+    o.m_scriptClick.m_strName = object;
+    return m_dlg.RunScript(o.m_scriptClick);
+  }
   double Number(const std::string& name) {
     double value = -999;
     m_dlg.m_evaluator.GetNumberVariable(name, value);
@@ -86,6 +123,7 @@ class ObjectCommandsTest : public testing::Test {
   }
   std::string Current() { return m_dlg.m_pages.GetCurrentPage()->m_strName; }
 
+  std::vector<uint8_t> m_document;
   CRecordingPlayerDlg m_dlg;
   CPlayerModules m_modules{m_dlg};
   CSilentSink m_sink;

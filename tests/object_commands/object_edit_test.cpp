@@ -48,7 +48,9 @@ TEST_F(ObjectEdit, MoveObjectAsATable) {
       EXPECT_EQ(r.left, INT_MIN) << c.script;
     else
       EXPECT_EQ(RectText(r), c.rect) << c.script;
-    if (two) EXPECT_EQ(RectText(On("One", "Box").m_rect), "10,20,110,70");
+    if (two) {
+      EXPECT_EQ(RectText(On("One", "Box").m_rect), "10,20,110,70");
+    }
   }
 }
 
@@ -142,11 +144,19 @@ TEST_F(ObjectEdit, CreateAsATable) {
     std::string made;
     m_dlg.m_evaluator.GetStringVariable("n$", made);
     EXPECT_EQ(made, o.m_strName) << c.script;
-    if (*c.name) EXPECT_EQ(o.m_strName, c.name) << c.script;
+    if (*c.name) {
+      EXPECT_EQ(o.m_strName, c.name) << c.script;
+    }
     EXPECT_EQ(o.m_nType, c.type) << c.script;
-    if (*c.rect) EXPECT_EQ(RectText(o.m_rect), c.rect) << c.script;
-    if (c.type == OBJ_RECTANGLE || c.type == OBJ_CIRCLE) EXPECT_EQ(o.m_clrColor1, c.colour) << c.script;
-    if (*c.text) EXPECT_EQ(o.m_strContent, c.text) << c.script;
+    if (*c.rect) {
+      EXPECT_EQ(RectText(o.m_rect), c.rect) << c.script;
+    }
+    if (c.type == OBJ_RECTANGLE || c.type == OBJ_CIRCLE) {
+      EXPECT_EQ(o.m_clrColor1, c.colour) << c.script;
+    }
+    if (*c.text) {
+      EXPECT_EQ(o.m_strContent, c.text) << c.script;
+    }
     page.m_objects.pop_back();
   }
 }

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "edit_field/edit_field_fixture.h"
 #include "object_commands_fixture.h"
+#include "platform/keyboard_focus_window.h"
 #include "platform/message_loop.h"
+#include "player/player_app.h"
 
 namespace {
 
@@ -45,7 +49,9 @@ TEST_F(PagesAndVisibility, VisibilityAsATable) {
     // The state at start stays as the document has it.
     EXPECT_EQ(object.m_bHiddenAtStart, object.m_strName == "Gone" ? 1 : 0) << c.script;
     // The other page's object of that name is left alone.
-    if (page != "One") EXPECT_EQ(On("One", object.m_strName).m_bHidden, object.m_strName == "Gone" ? 1 : 0) << c.script;
+    if (page != "One") {
+      EXPECT_EQ(On("One", object.m_strName).m_bHidden, object.m_strName == "Gone" ? 1 : 0) << c.script;
+    }
   }
 }
 
@@ -54,6 +60,40 @@ TEST_F(PagesAndVisibility, VisibilityReadsBackThroughTheScriptFunction) {
   EXPECT_EQ(Number("a"), 0);
   EXPECT_EQ(Number("b"), 1);
   EXPECT_EQ(Number("c"), -1);
+}
+
+// Show of an Input that is visible already selects its text and gives it the keyboard; a hidden
+// one, or one named with its page, is only shown.
+TEST_F(PagesAndVisibility, ShowOfAVisibleInputTakesTheKeyboard) {
+  FakeClipboard clipboard;
+  auto input = [&](const char* name, BOOL hidden) {
+    auto object = std::make_unique<CPageObject>();
+    object->m_nType = 22;
+    object->m_strName = name;
+    object->m_bHidden = hidden;
+    auto field = std::make_unique<CEditField>(*object, clipboard, SevenPixels);
+    field->SetText("abc");
+    object->m_pEditField = std::move(field);
+    PageNamed("One").m_objects.push_back(std::move(object));
+    return static_cast<CEditField*>(PageNamed("One").m_objects.back()->m_pEditField.get());
+  };
+  CEditField* shown = input("Shown", FALSE);
+  CEditField* hidden = input("Hidden", TRUE);
+  m_dlg.CreateInputFocusWindow();
+  m_dlg.ShowWindow(SW_SHOW);
+  Run("Show(\"Hidden\")\nShow(\"One::Shown\")");
+  EXPECT_FALSE(On("One", "Hidden").m_bHidden);
+  EXPECT_FALSE(hidden->IsFocused());
+  EXPECT_FALSE(shown->IsFocused());
+  Run("Show(\"Shown\")");
+  EXPECT_TRUE(shown->IsFocused());
+  EXPECT_TRUE(shown->HasSelection());
+  PumpWaitingMessages();
+  EXPECT_TRUE(HasFocus(m_dlg.m_wndInputFocus));
+  // A page switch by name gives the keyboard back to the main window.
+  Run("Page(\"Two\")");
+  PumpWaitingMessages();
+  EXPECT_FALSE(HasFocus(m_dlg.m_wndInputFocus));
 }
 
 TEST_F(PagesAndVisibility, NavigationAsATable) {
@@ -68,7 +108,11 @@ TEST_F(PagesAndVisibility, NavigationAsATable) {
       {"Page(\"Nowhere\")", "One"},  {"Page(\"\")", "One"},
       {"Page(\"p$\")", "Three"},
       {"Page(\"Three\")\nPage(\"LASTPAGE\")", "One"},
+      // The page of the name last chosen in a file dialog.
+      {"Page(\"<File>\")", "Two"},
+      {"Page(\"<file>\")", "One"},
   };
+  theApp.m_strFile = "two";
   m_dlg.m_evaluator.SetStringVariable("p$", "Three");
   for (const Case& c : cases) {
     m_dlg.m_pages.GoToPage(0);
