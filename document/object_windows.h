@@ -25,6 +25,9 @@ class CChildWindowPart {
   // equal to the one it has is dropped, so that setting it on every paint does not repaint again.
   // x and y are the object's left and top.
   virtual int SetClipRegion(CRgn region, int x, int y, BOOL redraw) = 0;
+  // Moves and sizes the window to its object's rectangle (in the main window's client area),
+  // without activating it or changing its place in the stacking order.
+  virtual BOOL MoveWindow(const RECT& rect) = 0;
 };
 
 // The window of a hosted program (type 24), made and launched for its object.
@@ -77,6 +80,9 @@ struct VideoTimeInfo {
   uint64_t frame = 0;
 };
 
+// The seeking time format of a video window; none until a file is opened.
+enum class VideoTimeFormat { None, MediaTime, Frame };
+
 // The video window of a Video object (type 12): states 0 stopped at the start, 1 paused, 2
 // playing, 3 at the end, 4 nothing opened yet, 5 opened with the first frame cued, 6 being closed.
 class CVideoPart : public CChildWindowPart {
@@ -111,6 +117,10 @@ class CVideoPart : public CChildWindowPart {
   virtual void SetLoop(BOOL on) = 0;
   // Frames when set, media time when clear.
   virtual void SetTimeFormat(BOOL frames) = 0;
+  virtual BOOL GetFullScreen() const = 0;
+  virtual BOOL GetMute() const = 0;
+  virtual BOOL GetLoop() const = 0;
+  virtual VideoTimeFormat GetTimeFormat() const = 0;
   // The window's rectangle in the main window's client area.
   virtual RECT GetRect() const = 0;
   virtual void SetRect(const RECT& rect) = 0;

@@ -193,6 +193,8 @@ class CPageObject {
   void ShowBrowser(CPageDisplayHost* main, BOOL show);
   void ShowFlash(CPageDisplayHost* main, BOOL show);
   void ShowListView(CPageDisplayHost* main, BOOL show);
+  // The object's window, of whatever type, takes the object's rectangle; FALSE without one.
+  BOOL MoveChildWindow(CPageDisplayHost* main);
 
   // Video commands 0 to 17 (page_object_video.cpp); TRUE when the command reached a video window.
   // The first command with a main window makes the window. arg carries what the command takes

@@ -1,5 +1,5 @@
 // The child windows of hosted programs, browsers, Flash movies and list views: made on the first
-// show of their object, shown and hidden with it, released when the page is left.
+// show of their object, shown and hidden with it, moved with it, released when the page is left.
 #include "document/page_display_host.h"
 #include "document/page_object.h"
 #include "platform/window.h"
@@ -19,7 +19,27 @@ bool FollowHidden(const std::unique_ptr<Part>& window, const CPageObject& o) {
   return true;
 }
 
+// The video command that gives a video window the object's rectangle.
+constexpr int kVideoTakeObjectRect = 17;
+
 }  // namespace
+
+BOOL CPageObject::MoveChildWindow(CPageDisplayHost* main) {
+  CChildWindowPart* window = nullptr;
+  if (m_pVideo) {
+    VideoCommand(kVideoTakeObjectRect, main);
+    window = m_pVideo.get();
+  } else if (m_pAppHost) {
+    window = m_pAppHost.get();
+  } else if (m_pBrowser) {
+    window = m_pBrowser.get();
+  } else if (m_pFlash) {
+    window = m_pFlash.get();
+  } else if (m_pListView) {
+    window = m_pListView.get();
+  }
+  return window ? window->MoveWindow(m_rect) : FALSE;
+}
 
 void CPageObject::ShowAppWindow(CPageDisplayHost* main, BOOL show) {
   if (!show) {

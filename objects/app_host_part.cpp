@@ -16,6 +16,7 @@ class CAppHostPart : public CHostedProgramPart {
   int SetClipRegion(CRgn region, int x, int y, BOOL redraw) override {
     return m_host.SetClipRegion(std::move(region), x, y, redraw);
   }
+  BOOL MoveWindow(const RECT& rect) override { return m_host.Place(rect); }
   void CloseApp() override { m_host.CloseApp(); }
   void Terminate() override { m_host.Terminate(); }
 

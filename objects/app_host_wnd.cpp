@@ -93,8 +93,7 @@ BOOL CAppHostWnd::Launch(const HostedProgramSettings& settings, CWnd* parent) {
   m_pParentWnd = parent;
   const bool browser = IsBrowserMode(settings.program);
   const std::string parameter = browser && settings.program != "BROWSER" ? settings.program : settings.parameter;
-  RECT rect = settings.rect;
-  if (settings.inset) rect = RECT{rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2};
+  const RECT rect = HostRect();
   CreateHost(rect, parent);
   if (!CanAdoptProgramWindows()) return FALSE;
   std::vector<std::string> args = browser ? BrowserArguments(DefaultBrowserExec(), AnsiToUtf8(parameter))
@@ -140,6 +139,18 @@ BOOL CAppHostWnd::Launch(const HostedProgramSettings& settings, CWnd* parent) {
   }
   Invalidate();
   return TRUE;
+}
+
+RECT CAppHostWnd::HostRect() const {
+  const RECT& r = m_settings.rect;
+  return m_settings.inset ? RECT{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2} : r;
+}
+
+BOOL CAppHostWnd::Place(const RECT& rect) {
+  m_settings.rect = rect;
+  const RECT host = HostRect();
+  if (m_settings.cutCorner && m_hwndApp) m_rcCorner = HostedCutCorner(host.Width(), host.Height(), m_settings.systemFrame);
+  return SetWindowPos(nullptr, host.left, host.top, host.Width(), host.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 void CAppHostWnd::Terminate() {

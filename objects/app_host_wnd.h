@@ -47,6 +47,9 @@ class CAppHostWnd : public CWnd {
   void Terminate();
   // Asks the adopted window to close and waits up to a second for the program; TRUE when it ended.
   BOOL CloseApp();
+  // The object moved or changed its size: the host follows (inset kept), the adopted window with
+  // it, and a later launch uses the new rectangle.
+  BOOL Place(const RECT& rect);
   // The host keeps only the region (less the cut corner); an equal region is dropped.
   int SetClipRegion(CRgn region, int x, int y, BOOL redraw);
   // Dispatches the player's messages for ms; a quit message ends the wait and stays posted.
@@ -65,6 +68,7 @@ class CAppHostWnd : public CWnd {
   void OnLButtonDown(UINT flags, POINT point) override;
 
  private:
+  RECT HostRect() const;
   bool AdoptedWindowExists();
   // Until the program's window is there or the program has ended, at most ms.
   void WaitForWindow(int ms);

@@ -124,8 +124,18 @@ int CMainWindowScriptHost::GetImageOpacity(const std::string& name) {
   return object && object->m_nType == OBJ_BITMAP && HasPicture(object) ? DoubleToInt(object->m_dOpacity * 100) : 0;
 }
 
-// No object has a video window yet.
-int CMainWindowScriptHost::GetVideoParam(const std::string&, const std::string&) { return 0; }
+// param comes lower-cased and trimmed.
+int CMainWindowScriptHost::GetVideoParam(const std::string& name, const std::string& param) {
+  const CPageObject* object = m_dlg.FindObjectByName(name);
+  if (!object || !object->m_pVideo) return 0;
+  const CVideoPart& video = *object->m_pVideo;
+  if (param == "fullscreen") return video.GetFullScreen() ? 1 : 0;
+  if (param == "loop") return video.GetLoop() ? 1 : 0;
+  if (param == "mute") return video.GetMute() ? 1 : 0;
+  if (param == "time") return video.GetTimeFormat() == VideoTimeFormat::MediaTime ? 1 : 0;
+  if (param == "frame") return video.GetTimeFormat() == VideoTimeFormat::Frame ? 1 : 0;
+  return 0;
+}
 
 int CMainWindowScriptHost::GetSongListCount() { return static_cast<int>(m_dlg.m_songList.size()); }
 

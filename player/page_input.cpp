@@ -6,13 +6,6 @@
 #include "player/launch_file.h"
 #include "player/player_dlg.h"
 
-namespace {
-
-// The video command that gives the window the object's rectangle.
-constexpr int kVideoTakeObjectRect = 17;
-
-}  // namespace
-
 CPageObject* CPageInput::HitTest(POINT point) { return m_dlg.m_pages.HitTest(this, point); }
 
 CPageObject* CPageInput::HoverTest(UINT keys, POINT point) { return m_dlg.m_pages.HoverTest(this, keys, point, TRUE); }
@@ -49,10 +42,7 @@ BOOL CPageInput::VideoCommand(CPageObject& object, int command, int value, doubl
   return reached;
 }
 
-// Only a video window can follow its object; the other windows keep the place they were made at.
-void CPageInput::MoveObjectWindow(CPageObject& object) {
-  if (object.m_pVideo) object.VideoCommand(kVideoTakeObjectRect, &m_display);
-}
+void CPageInput::MoveObjectWindow(CPageObject& object) { object.MoveChildWindow(&m_display); }
 
 BOOL CPageInput::RunScript(CScript& script) { return m_dlg.RunScript(script); }
 

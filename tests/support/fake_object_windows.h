@@ -30,11 +30,18 @@ class FakeChildWindow : public Part {
     Record("clip");
     return m_clip.Kind();
   }
+  BOOL MoveWindow(const RECT& rect) override {
+    m_place = rect;
+    Record("place " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+           std::to_string(rect.right) + " " + std::to_string(rect.bottom));
+    return TRUE;
+  }
 
   bool m_bWindow = true;
   BOOL m_bVisible = FALSE;
   CRgn m_clip;
   POINT m_clipOrigin{};
+  RECT m_place{};
 
  protected:
   void Record(const std::string& what) const {
@@ -136,10 +143,23 @@ class FakeVideo : public FakeChildWindow<CVideoPart> {
     Record("size " + std::to_string(width) + " " + std::to_string(height));
   }
   SIZE GetVideoSize() const override { return m_videoSize; }
-  void SetFullScreen(BOOL on) override { Record("full screen " + std::to_string(on)); }
-  void SetMute(BOOL on) override { Record("mute " + std::to_string(on)); }
+  void SetFullScreen(BOOL on) override {
+    Record("full screen " + std::to_string(on));
+    m_bFullScreen = on;
+  }
+  void SetMute(BOOL on) override {
+    Record("mute " + std::to_string(on));
+    m_bMute = on;
+  }
   void SetLoop(BOOL on) override { m_bLoop = on; }
-  void SetTimeFormat(BOOL frames) override { Record("frames " + std::to_string(frames)); }
+  void SetTimeFormat(BOOL frames) override {
+    Record("frames " + std::to_string(frames));
+    m_timeFormat = frames ? VideoTimeFormat::Frame : VideoTimeFormat::MediaTime;
+  }
+  BOOL GetFullScreen() const override { return m_bFullScreen; }
+  BOOL GetMute() const override { return m_bMute; }
+  BOOL GetLoop() const override { return m_bLoop; }
+  VideoTimeFormat GetTimeFormat() const override { return m_timeFormat; }
   RECT GetRect() const override { return m_rect; }
   void SetRect(const RECT& rect) override { m_rect = rect; }
   const CRgn* GetShape() const override { return m_shape.IsCreated() ? &m_shape : nullptr; }
@@ -159,6 +179,9 @@ class FakeVideo : public FakeChildWindow<CVideoPart> {
   bool m_bOpens = true;
   double m_dRate = 1.0;
   BOOL m_bLoop = FALSE;
+  BOOL m_bFullScreen = FALSE;
+  BOOL m_bMute = FALSE;
+  VideoTimeFormat m_timeFormat = VideoTimeFormat::None;
   SIZE m_videoSize{};
   RECT m_rect{};
   CRgn m_shape;

@@ -95,6 +95,7 @@ class NullChildWindow : public Part {
   BOOL IsWindow() const override { return TRUE; }
   BOOL ShowWindow(int) override { return FALSE; }
   int SetClipRegion(CRgn, int, int, BOOL) override { return 0; }
+  BOOL MoveWindow(const RECT&) override { return TRUE; }
 };
 
 class NullHostedProgram : public NullChildWindow<CHostedProgramPart> {
@@ -141,6 +142,10 @@ class NullVideo : public NullChildWindow<CVideoPart> {
   void SetMute(BOOL) override {}
   void SetLoop(BOOL) override {}
   void SetTimeFormat(BOOL) override {}
+  BOOL GetFullScreen() const override { return FALSE; }
+  BOOL GetMute() const override { return FALSE; }
+  BOOL GetLoop() const override { return FALSE; }
+  VideoTimeFormat GetTimeFormat() const override { return VideoTimeFormat::None; }
   RECT GetRect() const override { return {}; }
   void SetRect(const RECT&) override {}
   const CRgn* GetShape() const override { return nullptr; }
