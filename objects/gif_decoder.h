@@ -47,6 +47,11 @@ class CGifDecoder : public CGifDecoderPart {
  private:
   struct Parser;
 
+  // The part of the frame that the DC can show at (x, y), as CreateFrameBitmap makes it (null when
+  // no part can show); at: where that part goes.
+  CBitmap CreateVisibleFrameBitmap(CDC& dc, int frame, GifFrameInfo& info, COLORREF color, BOOL writeKey, int x,
+                                   int y, POINT& at);
+
   short m_nPrevDisposal = 0;
   std::array<BYTE, 7> m_screen{};
   std::vector<BYTE> m_globalColors;      // red, green, blue triples

@@ -123,7 +123,10 @@ bool ReadFileBytes(std::string_view path, std::vector<uint8_t>& out, uint64_t ma
   return ok;
 }
 
-FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::vector<uint8_t>& out) {
+namespace {
+
+template <typename Bytes>
+FileReadStatus ReadRegularFileInto(std::string_view path, uint64_t maxBytes, Bytes& out) {
   out.clear();
   int fd = OpenForReading(path);
   if (fd < 0) return FileReadStatus::kCannotOpen;
@@ -142,6 +145,17 @@ FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::ve
   ::close(fd);
   if (status != FileReadStatus::kRead) out.clear();
   return status;
+}
+
+}  // namespace
+
+FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::vector<uint8_t>& out) {
+  return ReadRegularFileInto(path, maxBytes, out);
+}
+
+// Straight into a text, so that a large file is not copied once more on its way.
+FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::string& out) {
+  return ReadRegularFileInto(path, maxBytes, out);
 }
 
 bool ReadRegularFileStart(std::string_view path, size_t maxBytes, std::vector<uint8_t>& out) {

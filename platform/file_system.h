@@ -28,6 +28,7 @@ enum class FileReadStatus { kRead, kCannotOpen, kTooLarge, kShort };
 // not read (kTooLarge); one found shorter than its length while it is read is kShort. out holds
 // the bytes only for kRead.
 FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::vector<uint8_t>& out);
+FileReadStatus ReadRegularFile(std::string_view path, uint64_t maxBytes, std::string& out);
 
 // The first bytes of a regular file, at most maxBytes, opened without blocking as above; false when
 // it is not a regular file or cannot be read.

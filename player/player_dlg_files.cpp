@@ -1,6 +1,6 @@
 // The file dialogs, the test of the last chosen path, and whole text files.
-#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "objects/folder_dialog.h"
 #include "platform/file_dialog.h"
@@ -68,14 +68,14 @@ void CPlayerDlg::TestLastFilePath(const std::string& text, const std::string& va
 }
 
 std::string CPlayerDlg::ReadTextFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  switch (ReadRegularFile(path, kMaxTextFileBytes, bytes)) {
+  std::string text;
+  switch (ReadRegularFile(path, kMaxTextFileBytes, text)) {
     case FileReadStatus::kRead: break;
     case FileReadStatus::kTooLarge:
       MessageBox("The file is too large to open.", "Warning", MB_ICONEXCLAMATION);
       return "";
     default: return "";
   }
-  const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-  return std::string(bytes.begin(), end);
+  text.resize(::strnlen(text.data(), text.size()));  // the text ends at a zero byte
+  return text;
 }

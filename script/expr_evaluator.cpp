@@ -287,6 +287,15 @@ bool CExprEvaluator::SetStringVariable(const std::string& name, const std::strin
   return false;
 }
 
+bool CExprEvaluator::SetStringVariable(const std::string& name, std::string&& text) {
+  if (CScriptVariable* v = m_variables.Find(name)) {
+    v->m_strText = std::move(text);
+    return true;
+  }
+  m_variables.Append(name, kStringVariableMarker, text);
+  return false;
+}
+
 bool CExprEvaluator::GetStringVariable(const std::string& name, std::string& text) const {
   const CScriptVariable* v = m_variables.Find(NormalizeArrayName(name));
   text = v ? v->m_strText : std::string();

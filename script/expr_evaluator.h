@@ -27,6 +27,8 @@ class CExprEvaluator {
   bool SetNumberVariable(const std::string& name, double value);
   bool GetNumberVariable(const std::string& name, double& value) const;
   bool SetStringVariable(const std::string& name, const std::string& text);
+  // The same, taking the text over (a long text is not copied).
+  bool SetStringVariable(const std::string& name, std::string&& text);
   bool GetStringVariable(const std::string& name, std::string& text) const;
   // "a[i]" -> "a[2]", "a$[i]" and "a[i]$" -> "a$[2]": the bracket holds a variable name or a number.
   std::string NormalizeArrayName(const std::string& name) const;

@@ -1,5 +1,6 @@
 // Texts into objects and variables: DisplayValue and LoadText.
 #include <string>
+#include <utility>
 
 #include "document/object_parts.h"
 #include "document/page_object.h"
@@ -77,7 +78,7 @@ void LoadText(CScriptRun& run) {
     text = SongListText(run, path);
   }
   if (!object) {
-    w.m_evaluator.SetStringVariable(w.m_evaluator.NormalizeArrayName(line.m_strArg1), text);
+    w.m_evaluator.SetStringVariable(w.m_evaluator.NormalizeArrayName(line.m_strArg1), std::move(text));
     return;
   }
   object->m_strContent = text;

@@ -7,6 +7,7 @@
 #include "drawing/canvas.h"
 #include "objects/gif_decoder.h"
 #include "support/gif_writer.h"
+#include "support/malloc_probe.h"
 
 namespace {
 
@@ -89,6 +90,46 @@ TEST(GifDrawing, DisposalOfThePreviousFrame) {
   c.Clear(kBlue);
   gif.DrawFrame(c.dc, 1, 1, 0, FALSE, 0);
   EXPECT_EQ(c.Rows(kRed), (std::vector<std::string>{"......", ".####.", ".####."}));
+}
+
+TEST(GifDrawing, AFramePastTheDevicesEdgesDrawsWhatShowsOfTheWholeFrame) {
+  // A 5 x 4 frame of every index, index 1 the GIF's key, drawn whole on a large canvas and cut by
+  // the edges of a small one.
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) pixels.push_back(static_cast<uint8_t>((x + 2 * y) % 4));
+  for (BOOL ownKey : {FALSE, TRUE}) {
+    SCOPED_TRACE(ownKey);
+    CGifDecoder gif;
+    Load(gif, CTestGif(5, 4, kColors).Control(0, 0, 1).Image(Image(0, 0, 5, 4, pixels)));
+    gif.SetUseOwnKey(ownKey);
+    Canvas whole(7, 6, kBlue);
+    gif.DrawFrame(whole.dc, 1, 1, 0, FALSE, 0);
+    for (POINT at : {POINT{-2, -1}, POINT{1, 1}, POINT{2, -3}, POINT{-4, 0}, POINT{3, 2}}) {
+      Canvas part(3, 2, kBlue);
+      gif.DrawFrame(part.dc, at.x, at.y, 0, FALSE, 0);
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+          const int fx = x - at.x, fy = y - at.y;  // the frame's pixel here, if any
+          const bool inside = fx >= 0 && fx < 5 && fy >= 0 && fy < 4;
+          EXPECT_EQ(part.At(x, y), inside ? whole.At(1 + fx, 1 + fy) : kBlue)
+              << "at " << at.x << "," << at.y << " pixel " << x << "," << y;
+        }
+    }
+  }
+}
+
+TEST(GifDrawing, AFrameFarLargerThanTheDeviceTakesNoBitmapOfItsSize) {
+  if (!CanProbeMalloc()) GTEST_SKIP() << "no allocator hooks in this build";
+  // 2,000 x 2,000 of one index: its whole bitmap would take 16 MB at 32 bits a pixel.
+  CTestGif file(2000, 2000, kColors);
+  file.Image(Image(0, 0, 2000, 2000, std::vector<uint8_t>(size_t(2000) * 2000, 3)));
+  CGifDecoder gif;
+  Load(gif, file);
+  Canvas c(3, 2, kBlue);
+  const size_t largest = LargestMallocDuring([&] { gif.DrawFrame(c.dc, -500, -700, 0, FALSE, 0); });
+  EXPECT_LT(largest, size_t(1) << 20);
+  EXPECT_EQ(c.Pixels(), std::vector<COLORREF>(6, kGreen));
 }
 
 TEST(GifDrawing, TransparencyNeedsADeviceThatCanDrawIt) {

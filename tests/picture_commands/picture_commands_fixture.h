@@ -1,8 +1,7 @@
-// The player's main window on a document of the test writer, with its modules, so that scripts run
-// through the player's own interpreter; its paints are recorded. Pages "One" and "Two" each hold a Bitmap "Pic" stretched
-// to its frame (a 40 x 20 picture in 100 x 50), a Bitmap "Plain" that is not (200 x 100 in 100 x 50,
-// without scroll bars), a HotSpot "Spot", a polygon hot spot "Poly" and a Rectangle "Box". Picture
-// files go to a fresh folder that "<Temp>" names.
+// Scripts on the player's window, whose paints are recorded, over a document whose pages "One" and
+// "Two" each hold a Bitmap "Pic" stretched to its frame (a 40 x 20 picture in 100 x 50), a Bitmap
+// "Plain" that is not (200 x 100 in 100 x 50, without scroll bars), a HotSpot "Spot", a polygon hot
+// spot "Poly" and a Rectangle "Box". Picture files go to a fresh folder that "<Temp>" names.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -13,21 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "document/page.h"
-#include "document/page_object.h"
 #include "document/page_object_types.h"
-#include "platform/archive.h"
 #include "platform/drawing/window_dc.h"
 #include "player/path_macros.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
-#include "player/player_modules.h"
-#include "script/script_host.h"
 #include "support/bmp_writer.h"
-#include "support/document_writer.h"
 #include "support/jpeg_writer.h"
 #include "support/message_log.h"
 #include "support/object_record_writer.h"
+#include "support/script_window_test.h"
 
 // Rectangles in failure messages as "left,top,right,bottom".
 inline void PrintTo(const RECT& r, std::ostream* out) {
@@ -48,11 +42,6 @@ class CPaintRecordingDlg : public CPlayerDlg {
   }
 };
 
-class CSilentSink : public CScriptMessageSink {
- public:
-  void ShowMessage(const std::string&) override {}
-};
-
 // A 24-bit BMP of one colour.
 inline std::vector<uint8_t> SolidBmp(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
   std::vector<std::vector<uint8_t>> rows(static_cast<size_t>(height));
@@ -65,7 +54,7 @@ inline std::vector<uint8_t> SolidBmp(int width, int height, uint8_t r, uint8_t g
   return WriteBmp(spec);
 }
 
-class PictureCommandsTest : public testing::Test {
+class PictureCommandsTest : public ScriptWindowTest<CPaintRecordingDlg> {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "qelpictures-XXXXXX").string();
@@ -112,18 +101,11 @@ class PictureCommandsTest : public testing::Test {
       page.objectRecords = WriteObjectRecords({pic, plain, spot, poly, box}, doc.version);
       doc.pageManager.pages.push_back(page);
     }
-    std::vector<uint8_t> bytes = WritePlainDocument(doc);
-    CArchive ar(bytes.data(), bytes.size(), "");
-    m_dlg.Serialize(ar);
-    ASSERT_FALSE(m_dlg.m_bLoadError);
+    Open(doc);
     ASSERT_EQ(m_dlg.m_pages.m_pPages.size(), 2u);
-    m_dlg.SetModules(&m_modules);
-    m_dlg.m_evaluator.SetOwner(m_modules.ScriptHost());
-    ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
   }
   void TearDown() override {
-    m_dlg.DestroyWindow();
-    m_dlg.SetModules(nullptr);
+    ScriptWindowTest::TearDown();
     SetFitImageToFrameHandler(nullptr);
     theApp.m_strTempDir = m_savedTemp;
     InvalidatePathMacros();
@@ -131,23 +113,8 @@ class PictureCommandsTest : public testing::Test {
     std::filesystem::remove_all(m_folder, ignored);
   }
 
-  CPage& PageNamed(const std::string& name) {
-    for (const auto& page : m_dlg.m_pages.m_pPages)
-      if (page->m_strName == name) return *page;
-    ADD_FAILURE() << "no page " << name;
-    return *m_dlg.m_pages.m_pPages.front();
-  }
-  CPageObject& On(const std::string& page, const std::string& object) {
-    return *PageNamed(page).FindObject(object, false);
-  }
   CPageObject& Object(const std::string& name) { return On("One", name); }
-  // Compiles and runs a script text (lines separated by "\n").
-  BOOL Run(const std::string& text) {
-    CScript script;
-    script.Compile(text, FALSE, m_sink);
-    script.m_strName = "test";
-    return m_dlg.RunScript(script);
-  }
+  // An expression's value (not only a variable's).
   double Number(const std::string& expression) { return m_dlg.m_evaluator.Evaluate(expression); }
   // A file in the folder of "<Temp>"; its full path.
   std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -160,7 +127,4 @@ class PictureCommandsTest : public testing::Test {
   std::string m_folder;
   std::string m_savedTemp;
   CMessageLogCapture m_messages;
-  CPaintRecordingDlg m_dlg;
-  CPlayerModules m_modules{m_dlg};
-  CSilentSink m_sink;
 };
