@@ -1,5 +1,6 @@
 #include "platform/keyboard_focus_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <vector>
@@ -34,7 +35,9 @@ class KeyboardFilter : public QObject {
         return true;
       }
       case QEvent::FocusOut:
-        SendMessage(&m_wnd, WM_KILLFOCUS, 0, 0);
+        // A popup menu borrows the keyboard while it is open; the focus stays here, as on Windows.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !QApplication::activePopupWidget())
+          SendMessage(&m_wnd, WM_KILLFOCUS, 0, 0);
         return false;
       default: return false;
     }

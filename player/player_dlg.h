@@ -12,6 +12,7 @@
 #include "objects/bubble.h"
 #include "objects/input_focus_wnd.h"
 #include "platform/dialog.h"
+#include "platform/drawing/gdi_objects.h"
 #include "platform/drawing/region.h"
 #include "platform/kiosk_mode.h"
 #include "platform/single_instance.h"
@@ -218,8 +219,6 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   BOOL FocusNextInput();
   void EndTextInput();
   BYTE OnInputChar(UINT ch, BOOL commit);
-  // What the page's key and focus routing of the fields is given as the window; null without it.
-  CPageInputHost* InputFieldsHost();
   // The field of m_pInputObject when that object still belongs to the document, else null.
   CEditFieldPart* LiveInputField();
   // The focus window, made during the set-up.
@@ -364,6 +363,8 @@ class CPlayerDlg : public CDialog, public CScriptWindow {
   void DrawPageBackground(CDC& dc);
 
   CMainWindowModules* m_pModules = nullptr;
+  // DrawPage's composing bitmap, kept while the painted size and format stay the same.
+  CBitmap m_composeBitmap;
   // Deletions posted and not yet handled, by their numbers; a document switch drops them.
   std::map<LPARAM, CPageObject*> m_pendingDeletions;
   LPARAM m_nLastDeletion = 0;

@@ -8,7 +8,6 @@
 #include "platform/hot_keys.h"
 #include "platform/keyboard_focus_window.h"
 #include "platform/popup_menu.h"
-#include "player/main_window_modules.h"
 #include "player/player_dlg.h"
 
 namespace {
@@ -78,6 +77,8 @@ BOOL CPlayerDlg::OnInputFieldRightPress(CPage& page, CPageObject& object, POINT 
   const RECT r = field->GetRect();
   if (point.x < r.left || point.x >= r.right || point.y < r.top || point.y >= r.bottom) return FALSE;
   m_pInputObject = &object;
+  // One field has the focus: the one pressed before gives it up, as a left press makes it.
+  if (CEditFieldPart* before = FieldOf(page.m_pFocusInput); before && before != field) before->KillFocus(m_inputHost);
   field->OnLButtonDown(m_inputHost, point.x, point.y, TRUE);  // a selection stays for the menu
   UpdateWindow();
   page.m_pFocusInput = &object;
@@ -102,14 +103,12 @@ constexpr UINT kBackspace = 8, kDelete = 0x2E;
 
 }  // namespace
 
-CPageInputHost* CPlayerDlg::InputFieldsHost() { return m_pModules ? m_pModules->PageInput() : nullptr; }
-
 BYTE CPlayerDlg::OnInputChar(UINT ch, BOOL commit) {
   m_wndBubble.Hide();
   CPage* page = m_pages.GetCurrentPage();
   if (!page) return 0;
   BYTE edit = 0;
-  CPageObject* object = page->SendKeyToInput(&edit, InputFieldsHost(), ch, !commit);
+  CPageObject* object = page->SendKeyToInput(&edit, PageInput(), ch, !commit);
   if (object && (commit || ch == kBackspace || ch == kDelete)) {
     OnInputFieldChanged(object);
     UpdateWindow();
@@ -118,12 +117,12 @@ BYTE CPlayerDlg::OnInputChar(UINT ch, BOOL commit) {
 }
 
 void CPlayerDlg::EndTextInput() {
-  if (CPage* page = m_pages.GetCurrentPage()) page->KillInputFocus(InputFieldsHost());
+  if (CPage* page = m_pages.GetCurrentPage()) page->KillInputFocus(PageInput());
 }
 
 BOOL CPlayerDlg::FocusNextInput() {
   CPage* page = m_pages.GetCurrentPage();
-  if (!page || !page->FocusNextInput(InputFieldsHost())) return FALSE;
+  if (!page || !page->FocusNextInput(PageInput())) return FALSE;
   SetFocus(m_wndInputFocus);
   return TRUE;
 }

@@ -1,11 +1,21 @@
 // The main window's painting: each page is composed off screen and copied in one block; and the
 // window's shape.
 #include <algorithm>
+#include <utility>
 
 #include "document/window_shape_region.h"
 #include "platform/drawing/window_dc.h"
 #include "player/main_window_modules.h"
 #include "player/player_dlg.h"
+
+namespace {
+
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+}  // namespace
 
 void CPlayerDlg::OnPaint() {
   CPaintDC dc(this);
@@ -18,15 +28,26 @@ void CPlayerDlg::DrawPage(CDC& dc) {
   RECT clip;
   dc.GetClipBox(&clip);
   if (clip.IsEmpty()) return;
+  // The composing bitmap is kept between paints of one size and format (a memory DC holding a
+  // monochrome bitmap gets monochrome ones); taken out while in use, so that a paint inside a
+  // paint makes its own.
+  CBitmap bitmap = std::move(m_composeBitmap);
+  const bool kept = !bitmap.IsNull() && bitmap.GetSize().cx == clip.Width() && bitmap.GetSize().cy == clip.Height() &&
+                    bitmap.IsMonochrome() == dc.GetCurrentBitmap().IsMonochrome();
   CDC memory;
-  CBitmap bitmap;
-  if (!memory.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, clip.Width(), clip.Height())) return;
+  if (!memory.CreateCompatibleDC(&dc) || (!kept && !bitmap.CreateCompatibleBitmap(&dc, clip.Width(), clip.Height())))
+    return;
   CBitmap previous = memory.SelectObject(bitmap);
   // Client coordinates land in the bitmap.
   memory.SetWindowOrg(clip.left, clip.top);
-  if (!m_bNoBackground) memory.FillSolidRect(m_rcClient, page->m_clrBackground);
+  // What nothing paints over shows black, as in a new bitmap.
+  if (kept && (m_bNoBackground || !Contains(m_rcClient, clip))) memory.FillSolidRect(clip, RGB(0, 0, 0));
   m_pages.m_cxPage = m_cxPage;
   m_pages.m_cyPage = m_cyPage;
+  // Without modules the background drawn here covers the page: the colour under it is not filled.
+  const bool backgroundCovers = !m_pModules && m_pages.PrepareDraw().page &&
+                                Contains(RECT{0, 0, m_cxPage, m_cyPage}, m_rcClient);
+  if (!m_bNoBackground && !backgroundCovers) memory.FillSolidRect(m_rcClient, page->m_clrBackground);
   if (m_pModules)
     m_pModules->DrawPages(memory, m_bNoBackground);
   else if (!m_bNoBackground)
@@ -42,6 +63,7 @@ void CPlayerDlg::DrawPage(CDC& dc) {
   }
   dc.BitBlt(clip.left, clip.top, clip.Width(), clip.Height(), &memory, clip.left, clip.top, SRCCOPY);
   memory.SelectObject(previous);
+  if (m_composeBitmap.IsNull()) m_composeBitmap = std::move(bitmap);
 }
 
 void CPlayerDlg::DrawPageBackground(CDC& dc) {

@@ -3,13 +3,13 @@
 // handed document and runs its start script.
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "support/document_writer.h"
 #include "support/player_on_x_test.h"
+#include "support/polling.h"
 #include "support/script_record_writer.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
@@ -30,19 +30,6 @@ StoredScriptLine Assignment(const std::string& text) {
 // A line that writes a marker file.
 StoredScriptLine Mark(const std::string& path, const std::string& text) {
   return Assignment("r=strtofile('" + path + "','" + text + "','0','0')");
-}
-
-std::string Text(const std::string& path) {
-  std::vector<uint8_t> bytes = fs::exists(path) ? ReadTestFile(path) : std::vector<uint8_t>{};
-  return std::string(bytes.begin(), bytes.end());
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-  for (int i = 0; i < 200; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return condition();
 }
 
 class HandOver : public CPlayerOnXTest {
@@ -92,8 +79,8 @@ TEST_F(HandOver, TheRunningCopyShowsTheHandedDocument) {
   StartFirst();
   StartSecond(m_exe, m_folder.File("B.zld"));
   EXPECT_TRUE(Eventually([&] { return s_server->WindowName(m_window) == "Show B"; }));
-  EXPECT_TRUE(Eventually([&] { return Text(m_folder.File("start.txt")) == "B started"; }));
-  EXPECT_EQ(Text(m_folder.File("exit.txt")), "left A");
+  EXPECT_TRUE(Eventually([&] { return FileText(m_folder.File("start.txt")) == "B started"; }));
+  EXPECT_EQ(FileText(m_folder.File("exit.txt")), "left A");
   EndFirst();
 }
 
@@ -104,7 +91,7 @@ TEST_F(HandOver, ACopyUnderAnotherNameIsIgnored) {
   StartSecond(m_folder.File("other"), m_folder.File("B.zld"));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(s_server->WindowName(m_window), "Show A");
-  EXPECT_EQ(Text(m_folder.File("exit.txt")), "");
+  EXPECT_EQ(FileText(m_folder.File("exit.txt")), "");
   EndFirst();
 }
 
@@ -114,7 +101,7 @@ TEST_F(HandOver, AFileThatIsNoDocumentChangesNothing) {
   StartSecond(m_exe, m_folder.File("notes.txt"));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(s_server->WindowName(m_window), "Show A");
-  EXPECT_EQ(Text(m_folder.File("exit.txt")), "");
+  EXPECT_EQ(FileText(m_folder.File("exit.txt")), "");
   EndFirst();
 }
 
@@ -135,8 +122,8 @@ TEST_F(HandOverDuringAWait, OpensOnceTheRunHasEnded) {
   StartSecond(m_exe, m_folder.File("B.zld"));
   EXPECT_TRUE(Eventually([&] { return s_server->WindowName(m_window) == "Show B"; }));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
-  EXPECT_EQ(Text(m_folder.File("paused.txt")), "");
-  EXPECT_TRUE(Eventually([&] { return Text(m_folder.File("start.txt")) == "B started"; }));
+  EXPECT_EQ(FileText(m_folder.File("paused.txt")), "");
+  EXPECT_TRUE(Eventually([&] { return FileText(m_folder.File("start.txt")) == "B started"; }));
   EndFirst();
 }
 

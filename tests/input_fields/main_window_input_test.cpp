@@ -9,7 +9,6 @@
 #include "document/page_object.h"
 #include "edit_field/edit_field_fixture.h"
 #include "platform/archive.h"
-#include "document/page_input_host.h"
 #include "platform/hot_keys.h"
 #include "platform/keyboard_focus_window.h"
 #include "player/player_dlg.h"
@@ -17,42 +16,6 @@
 #include "support/document_writer.h"
 
 namespace {
-
-// The page input the fields' keys and focus go through: the window's own field host, and the
-// window's input object; nothing else of it is used here.
-class FieldsPageInput : public CPageInputHost {
- public:
-  explicit FieldsPageInput(CPlayerDlg& dlg) : m_dlg(dlg) {}
-  void InvalidateRect(const RECT& rect, BOOL erase) override { m_dlg.InvalidateRect(&rect, erase); }
-  void SetTimer(uintptr_t, UINT) override {}
-  void TakeFocus() override {}
-  void ShowObject(CPage&, CPageObject&, BOOL, CPageManager*) override {}
-  void StartFade(CPage&, CPageObject&, double) override {}
-  BOOL VideoCommand(CPageObject&, int, int, double*) override { return FALSE; }
-  void MoveObjectWindow(CPageObject&) override {}
-  BOOL RunScript(CScript& script) override { return m_dlg.RunScript(script); }
-  int LaunchFile(const std::string&, const std::string&, int) override { return 0; }
-  void SetNumberVariable(const std::string&, double) override {}
-  CPageObject* FindObjectByName(const std::string& name) override { return m_dlg.FindObjectByName(name); }
-  CEditFieldHost& EditFieldHost() override { return m_dlg.m_inputHost; }
-  void SetInputObject(CPageObject* object) override { m_dlg.m_pInputObject = object; }
-  void ForgetObject(CPageObject&) override {}
-
- private:
-  CPlayerDlg& m_dlg;
-};
-
-// The pressed object is the test's; the page input is the fake above.
-class FieldsModules : public CPlayerModules {
- public:
-  explicit FieldsModules(CPlayerDlg& dlg) : CPlayerModules(dlg), m_input(dlg) {}
-  CPageObject* HitTest(POINT) override { return pressed; }
-  CPageInputHost* PageInput() override { return &m_input; }
-  CPageObject* pressed = nullptr;
-
- private:
-  FieldsPageInput m_input;
-};
 
 class InputFields : public ::testing::Test {
  protected:
@@ -87,6 +50,10 @@ class InputFields : public ::testing::Test {
     field->SetSettings(settings);
     field->SetRect(RECT{x, 10, x + 80, 30});
     object->m_pEditField = std::move(field);
+    // Where the page finds it under the mouse; not a password field when it is drawn.
+    object->m_rect = RECT{x, 10, x + 80, 30};
+    object->m_bClickable = TRUE;
+    object->m_bDragScroll = FALSE;
     m_page->m_objects.push_back(std::move(object));
     return m_page->m_objects.back().get();
   }
@@ -101,20 +68,21 @@ class InputFields : public ::testing::Test {
     m_dlg.m_evaluator.GetNumberVariable(name, value);
     return value;
   }
-  void Press(CPageObject* o, int x) {
-    m_dlg.m_pInputObject = o;
-    Field(o).OnLButtonDown(m_dlg.m_inputHost, x, 15, FALSE);
+  // A click at x of the page.
+  void Press(int x) {
+    m_dlg.DispatchInput(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 15));
+    m_dlg.DispatchInput(WM_LBUTTONUP, 0, MAKELPARAM(x, 15));
   }
 
   FakeClipboard m_clipboard;
   CPlayerDlg m_dlg;
-  FieldsModules m_modules{m_dlg};
+  CPlayerModules m_modules{m_dlg};
   CPage* m_page = nullptr;
 };
 
 TEST_F(InputFields, TypedCharactersPublishTheTextAndTheValue) {
   CPageObject* amount = AddInput("Amount", 10, 1);
-  Press(amount, 15);
+  Press(15);
   const std::pair<UINT, char> keys[] = {{'1', '1'}, {0xBE, '.'}, {'5', '5'}};  // 0xBE: the "." key
   for (auto [key, c] : keys) {
     EXPECT_EQ(m_dlg.OnInputChar(key, FALSE), 0);  // not an editing key
@@ -132,7 +100,7 @@ TEST_F(InputFields, TabMovesTheFocusOnAndEscapeEndsIt) {
   CPageObject* first = AddInput("First", 10, 0);
   CPageObject* second = AddInput("Second", 100, 0);
   Field(second).SetText("abc");
-  Press(first, 15);
+  Press(15);
   EXPECT_TRUE(m_dlg.FocusNextInput());
   EXPECT_FALSE(Field(first).IsFocused());
   EXPECT_TRUE(Field(second).IsFocused());
@@ -150,11 +118,11 @@ TEST_F(InputFields, HotKeysCopyFromOneFieldAndPasteIntoAnother) {
   CPageObject* from = AddInput("From", 10, 0);
   CPageObject* to = AddInput("To", 100, 0);
   Field(from).SetText("copied");
-  m_dlg.m_pInputObject = from;
-  m_dlg.OnInputFieldDoubleClick(*from);
+  Press(15);
+  m_dlg.DispatchInput(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(15, 15));  // all of it selected
   m_dlg.SendMessage(WM_HOTKEY, 1, 0);
   EXPECT_EQ(m_clipboard.text, std::optional<std::string>("copied"));
-  Press(to, 105);
+  Press(105);
   m_dlg.SendMessage(WM_HOTKEY, 2, 0);
   EXPECT_EQ(Field(to).GetText(), "copied");
   EXPECT_EQ(Text("To$"), "copied");
@@ -165,9 +133,7 @@ TEST_F(InputFields, APressGivesTheKeysToTheFocusWindowAndADoubleClickSelectsTheF
   Field(field).SetText("hello");
   m_dlg.ShowWindow(SW_SHOW);
   for (int i = 0; i < 50 && !HasFocus(m_dlg.m_wndInputFocus); ++i) {
-    m_modules.pressed = field;
-    m_dlg.DispatchInput(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(15, 15));
-    m_dlg.DispatchInput(WM_LBUTTONUP, 0, MAKELPARAM(15, 15));
+    Press(15);
     PumpWaitingMessages();
   }
   EXPECT_TRUE(HasFocus(m_dlg.m_wndInputFocus));

@@ -2,6 +2,8 @@
 // page modules draw, and the border on the outermost pixels.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/archive.h"
 #include "platform/drawing/dc.h"
 #include "player/player_dlg.h"
@@ -118,4 +120,94 @@ TEST_F(DrawPage, ModulesDrawBetweenColourAndBorder) {
   PageTarget during(30, 30);
   m_dlg.DrawPage(during.Dc());
   EXPECT_EQ(during.At(5, 5), kUntouched);
+}
+
+// The composing bitmap is kept between paints of one size: what a paint shows never depends on
+// the paints before it.
+TEST_F(DrawPage, KeptBitmapShowsOnlyTheCurrentPaint) {
+  TestDocument doc = TestDocument::Simple("Kept", 40, 30, kPageColour);
+  doc.pageManager.pages[0].hasBackground = true;
+  doc.pageManager.pages[0].background = TestPicture::Solid(40, 30, RGB(200, 10, 10));
+  TestPage second;
+  second.name = "Second";
+  second.colour = RGB(90, 80, 70);
+  doc.pageManager.pages.push_back(second);
+  Load(doc);
+  PageTarget first(40, 30);
+  m_dlg.DrawPage(first.Dc());
+  EXPECT_EQ(first.At(39, 29), RGB(200, 10, 10));
+
+  // Another page at the same size.
+  ASSERT_TRUE(m_dlg.m_pages.GoToPage(3));
+  PageTarget next(40, 30);
+  m_dlg.DrawPage(next.Dc());
+  EXPECT_EQ(next.At(0, 0), RGB(90, 80, 70));
+  EXPECT_EQ(next.At(39, 29), RGB(90, 80, 70));
+
+  // A larger window, then the client area of the page's size in it: outside the page and the
+  // client area the bitmap is black, as a new one is.
+  m_dlg.m_rcClient = RECT{0, 0, 60, 50};
+  PageTarget larger(60, 50);
+  m_dlg.DrawPage(larger.Dc());
+  EXPECT_EQ(larger.At(59, 49), RGB(90, 80, 70));
+  m_dlg.m_rcClient = RECT{0, 0, 40, 30};
+  PageTarget wider(60, 50);
+  m_dlg.DrawPage(wider.Dc());
+  EXPECT_EQ(wider.At(39, 29), RGB(90, 80, 70));
+  EXPECT_EQ(wider.At(40, 0), RGB(0, 0, 0));
+  EXPECT_EQ(wider.At(59, 49), RGB(0, 0, 0));
+
+  // A DC holding a monochrome bitmap composes in monochrome: a light page colour is white there,
+  // where a colour bitmap copied into it would give black.
+  m_dlg.m_pages.GetCurrentPage()->m_clrBackground = RGB(200, 200, 200);
+  CDC monoDc;
+  monoDc.CreateCompatibleDC(nullptr);
+  CBitmap mono;
+  ASSERT_TRUE(mono.CreateBitmap(60, 50, 1, 1, nullptr));
+  monoDc.SelectObject(mono);
+  m_dlg.DrawPage(monoDc);
+  EXPECT_EQ(monoDc.GetPixel(5, 5), RGB(255, 255, 255));
+  PageTarget colourAgain(60, 50);
+  m_dlg.DrawPage(colourAgain.Dc());
+  EXPECT_EQ(colourAgain.At(5, 5), RGB(200, 200, 200));
+
+  // Without a background nothing is filled, and nothing of the last paint shows.
+  m_dlg.m_bNoBackground = 1;
+  PageTarget without(60, 50);
+  m_dlg.DrawPage(without.Dc());
+  EXPECT_EQ(without.At(5, 5), RGB(0, 0, 0));
+  EXPECT_EQ(without.At(39, 29), RGB(0, 0, 0));
+}
+
+// A paint started while another composes (a module drawing the window again) has a bitmap of its
+// own: the outer paint shows what it drew itself.
+TEST_F(DrawPage, PaintInsideAPaintComposesApart) {
+  Load(TestDocument::Simple("Nested", 30, 30, kPageColour));
+  struct CNestedModules : CRecordingModules {
+    CPlayerDlg* dlg = nullptr;
+    CDC* inner = nullptr;
+    void DrawPages(CDC& dc, BOOL noBackground) override {
+      CRecordingModules::DrawPages(dc, noBackground);
+      if (CDC* target = std::exchange(inner, nullptr)) {
+        drawn = RECT{20, 20, 30, 30};
+        dlg->DrawPage(*target);
+      }
+    }
+  } modules;
+  modules.dlg = &m_dlg;
+  modules.drawn = RECT{0, 0, 10, 10};
+  m_dlg.SetModules(&modules);
+  PageTarget outer(30, 30), inner(30, 30);
+  modules.inner = &inner.Dc();
+  m_dlg.DrawPage(outer.Dc());
+  EXPECT_EQ(outer.At(5, 5), RGB(0, 0, 255));
+  EXPECT_EQ(outer.At(25, 25), kPageColour);
+  EXPECT_EQ(inner.At(5, 5), kPageColour);
+  EXPECT_EQ(inner.At(25, 25), RGB(0, 0, 255));
+  // The next paint at that size is whole too.
+  PageTarget again(30, 30);
+  m_dlg.DrawPage(again.Dc());
+  EXPECT_EQ(again.At(5, 5), kPageColour);
+  EXPECT_EQ(again.At(25, 25), RGB(0, 0, 255));
+  m_dlg.SetModules(nullptr);
 }

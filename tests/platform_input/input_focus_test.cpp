@@ -41,9 +41,11 @@ class MainWindow : public CWnd {
  public:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_HOTKEY) hotKeys.push_back(int(wParam));
+    if (message == WM_KEYDOWN && log) log->push_back("main key " + std::to_string(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
   std::vector<int> hotKeys;
+  std::vector<std::string>* log = nullptr;
 };
 
 class InputFocus : public ::testing::Test {
@@ -77,6 +79,16 @@ TEST_F(InputFocus, KeysThenTheirCharactersReachTheOwner) {
                                        "key 16 shift", "key 37 shift", "char 233", "char 256"};
   EXPECT_EQ(m_owner.calls, expected);
   EXPECT_GE(GetKeyState(VK_SHIFT), 0);  // released again
+}
+
+TEST_F(InputFocus, AKeyThatTypesReachesTheMainWindowBeforeItsCharacter) {
+  m_main.log = &m_owner.calls;
+  QTest::keyClick(Keys(), Qt::Key_A);
+  QTest::keyClick(Keys(), Qt::Key_Left);  // taken as an editing key: the main window never sees it
+  QTest::keyClick(Keys(), Qt::Key_F1);    // types nothing: it goes on to the main window
+  EXPECT_EQ(m_owner.calls,
+            (std::vector<std::string>{"key 65", "main key 65", "char 97", "key 37", "key 112", "main key 112"}));
+  m_main.log = nullptr;
 }
 
 TEST_F(InputFocus, TabMovesOnAndEscapeEndsTheInput) {
@@ -116,6 +128,7 @@ TEST_F(InputFocus, HotKeysPostToTheirWindowBeforeTheFocusWindowSeesTheKey) {
 }
 
 TEST_F(InputFocus, PopupMenuReturnsTheChosenItem) {
+  m_owner.calls.clear();
   bool greyedSeen = false;
   QTimer::singleShot(50, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -130,6 +143,9 @@ TEST_F(InputFocus, PopupMenuReturnsTheChosenItem) {
                                TPM_RIGHTBUTTON | TPM_RETURNCMD, 40, 40, &m_main);
   EXPECT_EQ(chosen, 2u);
   EXPECT_TRUE(greyedSeen);
+  EXPECT_EQ(m_owner.calls, std::vector<std::string>{});  // the menu only borrowed the keyboard
+  PumpWaitingMessages();
+  EXPECT_TRUE(HasFocus(m_focus));
 
   QTimer::singleShot(50, [] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) QTest::keyClick(menu, Qt::Key_Escape);
