@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "document/dib_section.h"
 #include "document/page_object.h"
@@ -51,6 +52,13 @@ void DrawShownPicture(const CPageObject& o, CDC* pDC, DrawFn draw) {
   pDC->RestoreDC(saved);
 }
 
+// Each destination channel becomes (1 - w) x d + w x s, truncated; also built for wider vectors,
+// used where the processor has them. That build has no fused multiply-add: the same bits either way.
+__attribute__((target_clones("avx2", "default"))) void BlendChannels(BYTE* __restrict d, const BYTE* __restrict s,
+                                                                       const double* __restrict w, size_t n) {
+  for (size_t k = 0; k < n; ++k) d[k] = static_cast<BYTE>((1 - w[k]) * d[k] + w[k] * s[k]);
+}
+
 }  // namespace
 
 void CPageObject::DrawImage(CDC* pDC) {
@@ -67,16 +75,10 @@ void CPageObject::DrawImageKeyed(CDC* pDC) {
 
 void CPageObject::DrawImageBlended(CDC* pDC) {
   DrawShownPicture(*this, pDC, [&](const BYTE* pixels, int w, int h, int x, int y) {
-    // What lies below, through a bitmap of the picture's size.
-    CDC memory;
-    CBitmap below;
-    if (!memory.CreateCompatibleDC(pDC) || !below.CreateCompatibleBitmap(pDC, w, h)) return;
-    CBitmap previous = memory.SelectObject(below);
-    memory.BitBlt(0, 0, w, h, pDC, x, y, SRCCOPY);
-    memory.SelectObject(previous);
-    UINT bw = 0, bh = 0;
-    CRgbBuffer buffer = ImgHbitmapToRgb(below, &bw, &bh, nullptr);
+    // What lies below, as a bitmap of the picture's size holds it.
+    CRgbBuffer buffer = ImgDcAreaToRgb(pDC, x, y, w, h);
     if (buffer.IsEmpty()) return;
+    const UINT bw = buffer.Width(), bh = buffer.Height();
     if (HasPixels(m_pImage3, m_cxImage3, m_cyImage3))
       BlendWithMask(buffer.Bytes(), bw, bh, pixels, w, h, m_pImage3.data(), m_cxImage3, m_cyImage3, 0, 0,
                     m_dOpacity, m_clrColor1, m_nOption1);
@@ -101,16 +103,23 @@ BOOL CPageObject::BlendWithMask(BYTE* dst, int dstW, int dstH, const BYTE* src, 
   double weight[256];
   for (int m = 0; m < 256; ++m) weight[m] = std::min(opacity * m / 255, 1.0);
   if (left >= right) return TRUE;
+  // Each row in two passes: the weight of every channel, then the channels in one run that the
+  // compiler turns into vector code. A key-coloured pixel weighs 0, which keeps the destination's
+  // value exactly: (1 - 0) x d + 0 x s is d.
+  const size_t rowBytes = size_t(right - left) * 3;
+  std::vector<double> channelWeight(rowBytes);
   for (int i = top; i < bottom; ++i) {
-    BYTE* d = dst + (size_t(i) * dstW + left) * 3;
-    const BYTE* s = src + (size_t(i - y) * srcW + (left - x)) * 3;
+    BYTE* __restrict d = dst + (size_t(i) * dstW + left) * 3;
+    const BYTE* __restrict s = src + (size_t(i - y) * srcW + (left - x)) * 3;
     const BYTE* maskRow = mask + size_t(i % maskH) * maskW * 3;
-    for (int j = left, mj = left % maskW; j < right; ++j, d += 3, s += 3) {
-      const double a = weight[maskRow[size_t(mj) * 3]];
+    double* __restrict w = channelWeight.data();
+    for (int j = left, mj = left % maskW; j < right; ++j, w += 3) {
+      const BYTE* p = s + size_t(j - left) * 3;
+      const double a = keyed && p[0] == kr && p[1] == kg && p[2] == kb ? 0.0 : weight[maskRow[size_t(mj) * 3]];
       if (++mj == maskW) mj = 0;
-      if (keyed && s[0] == kr && s[1] == kg && s[2] == kb) continue;
-      for (int c = 0; c < 3; ++c) d[c] = static_cast<BYTE>((1 - a) * d[c] + a * s[c]);
+      w[0] = w[1] = w[2] = a;
     }
+    BlendChannels(d, s, channelWeight.data(), rowBytes);
   }
   return TRUE;
 }

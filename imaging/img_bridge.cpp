@@ -8,6 +8,7 @@
 #include "imaging/img_lib.h"
 #include "imaging/img_result.h"
 #include "imaging/img_thread_state.h"
+#include "platform/drawing/screen_device.h"
 
 namespace {
 
@@ -94,8 +95,14 @@ class CBridge {
     CImgDepthScope depth;
     if (!pPixels || !pDC || !pDC->IsValid()) return FailBool(IMG_ERR_ARGUMENT);
     if (!(pDC->GetDeviceCaps(RASTERCAPS) & RC_STRETCHDIB)) return FailBool(IMG_ERR_RASTER_CAPS);
+    if (nWidth == 0 || nHeight == 0 || !FitsDib24(nWidth, nHeight, 0)) return FailBool(IMG_ERR_MEMORY);
+    // At its own size into a colour surface the picture goes straight there, pixel for pixel as
+    // through the DIB.
+    if (nDestWidth == int(nWidth) && nDestHeight == int(nHeight) &&
+        pDC->SetRgbPixels(x, y, nDestWidth, nDestHeight, pPixels, nullptr))
+      return TRUE;
     PackedDib rows;
-    if (nWidth == 0 || nHeight == 0 || !MakeDib24(pPixels, nWidth, nHeight, 0, rows)) return FailBool(IMG_ERR_MEMORY);
+    if (!MakeDib24(pPixels, nWidth, nHeight, 0, rows)) return FailBool(IMG_ERR_MEMORY);
     BITMAPINFO info{};
     info.bmiHeader = Dib24Header(nWidth, nHeight);
     info.bmiHeader.biSizeImage = 0;
@@ -104,8 +111,33 @@ class CBridge {
     return lines == int(nHeight) ? TRUE : FALSE;
   }
 
+  CRgbBuffer DcAreaToRgb(CDC* pDC, int x, int y, int width, int height) {
+    CImgDepthScope depth;
+    if (!pDC || !pDC->IsValid()) return Fail(IMG_ERR_NO_DC);
+    if (!CBitmap::CanMake(width, height)) return Fail(IMG_ERR_MEMORY);
+    // Where the screen could read the bitmap, a colour surface gives the same pixels directly.
+    if (IsScreenAvailable() && (GetScreenRasterCaps() & RC_DI_BITMAP)) {
+      CRgbBuffer rgb = CRgbBuffer::Allocate(UINT(width), UINT(height));
+      if (rgb && pDC->GetRgbPixels(x, y, width, height, rgb.Bytes())) return rgb;
+    }
+    CDC memory;
+    CBitmap area;
+    if (!memory.CreateCompatibleDC(pDC)) return Fail(IMG_ERR_NO_DC);
+    if (!area.CreateCompatibleBitmap(pDC, width, height)) return Fail(IMG_ERR_MEMORY);
+    CBitmap previous = memory.SelectObject(area);
+    memory.BitBlt(0, 0, width, height, pDC, x, y, SRCCOPY);
+    memory.SelectObject(previous);
+    return HbitmapToRgb(area, nullptr, nullptr, nullptr);
+  }
+
   BOOL DrawRgbTransparent(CDC* pDC, const BYTE* pPixels, UINT nWidth, UINT nHeight, int x, int y, COLORREF crKey) {
     CImgDepthScope depth;
+    // Where the bitmap and its masks could be made, the same pixels go straight into a colour
+    // surface: the key colour's pixels leave the destination as it was, all others replace it.
+    if (pPixels && pDC && IsScreenAvailable() && FitsDib24(nWidth, nHeight, sizeof(BITMAPINFOHEADER)) &&
+        CBitmap::CanMake(int(nWidth), int(nHeight)) &&
+        pDC->SetRgbPixels(x, y, int(nWidth), int(nHeight), pPixels, &crKey))
+      return TRUE;
     CBitmap bitmap = ImgRgbToHbitmap(pPixels, nWidth, nHeight, nullptr);
     if (bitmap.IsNull()) return FailBool(IMG_OK);
     return BlitTransparent(pDC, bitmap, x, y, crKey);
@@ -135,13 +167,18 @@ class CBridge {
     return h;
   }
 
+  // Whether a 24-bit DIB of the picture behind headerBytes bytes stays within the library's limit.
+  static bool FitsDib24(UINT width, UINT height, size_t headerBytes) {
+    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF) return false;
+    return headerBytes + DibStride(width, 24) * height <= kImgMaxBufferBytes * 2;
+  }
+
   // A bottom-up 24-bit DIB of the picture, behind headerBytes bytes that hold its header when that
   // room is given. False when the picture is too large or no memory is left.
   static bool MakeDib24(const BYTE* pPixels, UINT width, UINT height, size_t headerBytes, PackedDib& dib) {
-    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF) return false;
+    if (!FitsDib24(width, height, headerBytes)) return false;
     const uint64_t stride = DibStride(width, 24);
     const uint64_t bytes = headerBytes + stride * height;
-    if (bytes > kImgMaxBufferBytes * 2) return false;
     try {
       dib.assign(size_t(bytes), 0);
     } catch (const std::bad_alloc&) {
@@ -291,6 +328,13 @@ CBitmap ImgRgbToHbitmap(const BYTE* pPixels, UINT nWidth, UINT nHeight, const CP
 CRgbBuffer ImgHbitmapToRgb(const CBitmap& bitmap, UINT* pnWidth, UINT* pnHeight, const CPalette* pPalette) {
   CImgResult result;
   CRgbBuffer rgb = CBridge(result).HbitmapToRgb(bitmap, pnWidth, pnHeight, pPalette);
+  ImgRecordResult(result.m_nCode);
+  return rgb;
+}
+
+CRgbBuffer ImgDcAreaToRgb(CDC* pDC, int x, int y, int nWidth, int nHeight) {
+  CImgResult result;
+  CRgbBuffer rgb = CBridge(result).DcAreaToRgb(pDC, x, y, nWidth, nHeight);
   ImgRecordResult(result.m_nCode);
   return rgb;
 }

@@ -14,6 +14,10 @@ CBitmap ImgRgbToHbitmap(const BYTE* pPixels, UINT nWidth, UINT nHeight, const CP
 // The pixels of a bitmap, read through the screen's device context.
 CRgbBuffer ImgHbitmapToRgb(const CBitmap& bitmap, UINT* pnWidth, UINT* pnHeight, const CPalette* pPalette);
 
+// The width x height pixels of a device context at (x, y), as a compatible bitmap copied from it
+// reads through the screen: what lies beyond the DC's surface is black.
+CRgbBuffer ImgDcAreaToRgb(CDC* pDC, int x, int y, int nWidth, int nHeight);
+
 // Draws the picture stretched to the destination rectangle; needs RC_STRETCHDIB.
 BOOL ImgDrawRgb(CDC* pDC, const BYTE* pPixels, UINT nWidth, UINT nHeight, int x, int y, int nDestWidth,
                 int nDestHeight);

@@ -296,6 +296,68 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* source, int x
                   &keyPixel);
 }
 
+namespace {
+
+// One row of pixels from red, green, blue triples, leaving those that equal key (red lowest) when
+// keyed. Also built for wider vectors, used where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void PixelsFromRgb(const BYTE* __restrict in, QRgb* __restrict out,
+                                                                       int n, bool keyed, uint32_t key) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t r = in[3 * i], g = in[3 * i + 1], b = in[3 * i + 2];
+    const QRgb pixel = 0xFF000000u | (r << 16) | (g << 8) | b;
+    out[i] = keyed && (r | (g << 8) | (b << 16)) == key ? out[i] : pixel;
+  }
+}
+
+// One row of red, green, blue triples from pixels.
+__attribute__((target_clones("avx2", "default"))) void RgbFromPixels(const QRgb* __restrict in, BYTE* __restrict out,
+                                                                       int n) {
+  for (int i = 0; i < n; ++i) {
+    out[3 * i] = BYTE(in[i] >> 16);
+    out[3 * i + 1] = BYTE(in[i] >> 8);
+    out[3 * i + 2] = BYTE(in[i]);
+  }
+}
+
+QImage* ColourSurface(const DcImpl& d) {
+  QImage* image = const_cast<DcImpl&>(d).Target();
+  return image && !d.painter && !d.Monochrome() ? image : nullptr;
+}
+
+}  // namespace
+
+BOOL CDC::GetRgbPixels(int x, int y, int width, int height, BYTE* rgb) const {
+  const QImage* image = ColourSurface(*m_impl);
+  if (!image || !rgb || width <= 0 || height <= 0) return FALSE;
+  const POINT p = m_impl->ToDevice({x, y});
+  const QRect part = QRect(p.x, p.y, int(DcImpl::Hold(width)), int(DcImpl::Hold(height))).intersected(image->rect());
+  if (part.isEmpty()) return TRUE;
+  const uchar* first = image->constBits();
+  const qsizetype bytesPerLine = image->bytesPerLine();
+  for (int row = part.top(); row <= part.bottom(); ++row)
+    RgbFromPixels(reinterpret_cast<const QRgb*>(first + row * bytesPerLine) + part.left(),
+                  rgb + (size_t(row - p.y) * size_t(width) + size_t(part.left() - p.x)) * 3, part.width());
+  return TRUE;
+}
+
+BOOL CDC::SetRgbPixels(int x, int y, int width, int height, const BYTE* rgb, const COLORREF* key) {
+  QImage* image = ColourSurface(*m_impl);
+  if (!image || !rgb || width <= 0 || height <= 0) return FALSE;
+  const POINT p = m_impl->ToDevice({x, y});
+  const QRect area(p.x, p.y, int(DcImpl::Hold(width)), int(DcImpl::Hold(height)));
+  const uint32_t k = key ? *key & 0xFFFFFF : 0;  // a COLORREF's low bytes are red, green, blue
+  uchar* first = image->bits();
+  const qsizetype bytesPerLine = image->bytesPerLine();
+  for (const QRect& clip : m_impl->DeviceClip()) {
+    const QRect part = clip.intersected(area);
+    if (part.isEmpty()) continue;
+    for (int row = part.top(); row <= part.bottom(); ++row)
+      PixelsFromRgb(rgb + (size_t(row - p.y) * size_t(width) + size_t(part.left() - p.x)) * 3,
+                    reinterpret_cast<QRgb*>(first + row * bytesPerLine) + part.left(), part.width(), key != nullptr, k);
+  }
+  return TRUE;
+}
+
 int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int widthSrc, int heightSrc,
                        const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
   DibSource dib(bits, info);

@@ -35,20 +35,21 @@ QRgb DcImpl::StoredPixel(COLORREF c) const {
   return PixelFromColorRef(c);
 }
 
-PixelWriter::PixelWriter(QImage& image, const QRegion& clip) : m_image(image), m_rects(clip.begin(), clip.end()) {}
+PixelWriter::PixelWriter(QImage& image, const QRegion& clip)
+    : m_bits(image.bits()), m_bytesPerLine(image.bytesPerLine()), m_rects(clip.begin(), clip.end()) {}
 
 void PixelWriter::Span(int y, int x0, int x1, QRgb pixel) {
   for (const QRect& r : m_rects) {
     if (y < r.top() || y > r.bottom()) continue;
     int a = std::max(x0, r.left()), b = std::min(x1, r.right() + 1);
-    if (a < b) std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)) + a, b - a, pixel);
+    if (a < b) std::fill_n(Row(y) + a, b - a, pixel);
   }
 }
 
 void PixelWriter::InvertPixel(int x, int y) {
   for (const QRect& r : m_rects) {
     if (r.contains(x, y)) {
-      QRgb* p = reinterpret_cast<QRgb*>(m_image.scanLine(y)) + x;
+      QRgb* p = Row(y) + x;
       *p = 0xFF000000u | (~*p & 0xFFFFFFu);
       return;
     }
@@ -60,7 +61,7 @@ void PixelWriter::Fill(const QRect& rect, QRgb pixel) {
     QRect part = r.intersected(rect);
     if (part.isEmpty()) continue;
     for (int y = part.top(); y <= part.bottom(); ++y)
-      std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)) + part.left(), part.width(), pixel);
+      std::fill_n(Row(y) + part.left(), part.width(), pixel);
   }
 }
 

@@ -111,6 +111,15 @@ class CDC {
   // upper-left one for top-down DIBs, as in GDI.
   int StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int widthSrc,
                     int heightSrc, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+  // Pictures of red, green, blue bytes (rows top-down, no padding) moved straight between the picture
+  // and the DC's colour surface, each pixel as a 24-bit DIB at its own size moves it. FALSE, with
+  // nothing done, when the DC draws into no colour surface of its own (none, a monochrome one, a
+  // print job) or the size is not positive.
+  // The width x height pixels at (x, y) into rgb, whatever the clip; those beyond the surface are
+  // left as they are.
+  BOOL GetRgbPixels(int x, int y, int width, int height, BYTE* rgb) const;
+  // The picture at (x, y) within the clip; with a key colour, the pixels of that colour are left out.
+  BOOL SetRgbPixels(int x, int y, int width, int height, const BYTE* rgb, const COLORREF* key);
   int SetDIBitsToDevice(int x, int y, DWORD width, DWORD height, int xSrc, int ySrc, UINT startScan,
                         UINT scanLines, const void* bits, const BITMAPINFO* info, UINT usage);
 

@@ -87,6 +87,9 @@ class PixelWriter {
   void Fill(const QRect& rect, QRgb pixel);
 
  private:
-  QImage& m_image;
+  QRgb* Row(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
+
+  uchar* m_bits;  // taken once: each scanLine call would check whether the image is shared
+  qsizetype m_bytesPerLine;
   std::vector<QRect> m_rects;
 };

@@ -18,9 +18,7 @@ QRgb Grey(int level) { return qRgb(level, level, level); }
 }  // namespace
 
 std::shared_ptr<DrawingSurface> MakeSurface(int width, int height, bool monochrome, bool cleared) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-      qint64(width) * height > kMaxPixels)
-    return nullptr;
+  if (!CBitmap::CanMake(width, height)) return nullptr;
   auto surface = std::make_shared<DrawingSurface>();
   surface->image = QImage(width, height, QImage::Format_RGB32);
   if (surface->image.isNull()) return nullptr;
@@ -98,6 +96,10 @@ int CFont::GetLogFont(LOGFONT* lf) const {
 }
 
 const LOGFONT& CFont::LogFont() const { return m_data->logFont; }
+
+bool CBitmap::CanMake(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && qint64(width) * height <= kMaxPixels;
+}
 
 BOOL CBitmap::CreateCompatibleBitmap(const CDC* pDC, int width, int height) {
   // GDI's answer to an empty size, whatever the device.

@@ -75,6 +75,8 @@ class CBitmap {
 
   bool IsNull() const { return !m_surface; }
   explicit operator bool() const { return !IsNull(); }
+  // Whether a bitmap of this size can be made: a positive size within the largest side and pixel count.
+  static bool CanMake(int width, int height);
   bool IsMonochrome() const;
   int GetBitmap(BITMAP* bm) const;  // bytes written, 0 without a bitmap
   SIZE GetSize() const;
