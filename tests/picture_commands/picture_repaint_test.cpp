@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "picture_commands_fixture.h"
 #include "platform/message_loop.h"
+#include "support/pump_until.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ class PictureRepaint : public PictureCommandsTest {
     if (HasFatalFailure()) return;
     m_dlg.ShowWindow(SW_SHOW);
     // The first paint, with a generous deadline for a loaded machine.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (m_dlg.boxes.empty() && std::chrono::steady_clock::now() < deadline) PumpWaitingMessages();
-    ASSERT_FALSE(m_dlg.boxes.empty());
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !m_dlg.boxes.empty(); }));
   }
 };
 
