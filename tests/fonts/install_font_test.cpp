@@ -31,19 +31,13 @@ const char* const kSerifFile = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf
 // Before the toolkit starts: fontconfig reads only the Liberation fonts, with a cache of its own.
 struct PrivateFontConfiguration {
   PrivateFontConfiguration() {
-    std::string pattern = (fs::temp_directory_path() / "qelfonts-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data()) ? pattern : "";
-    std::ofstream(folder + "/fonts.conf")
+    std::ofstream(folder.File("fonts.conf"))
         << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-        << "<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>" << folder << "/cache</cachedir>\n"
+        << "<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>" << folder.File("cache") << "</cachedir>\n"
         << "</fontconfig>\n";
-    ::setenv("FONTCONFIG_FILE", (folder + "/fonts.conf").c_str(), 1);
+    ::setenv("FONTCONFIG_FILE", folder.File("fonts.conf").c_str(), 1);
   }
-  ~PrivateFontConfiguration() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-  std::string folder;
+  CTestFolder folder;
 } g_fontConfiguration;
 
 CFont FontOf(const char* face) {

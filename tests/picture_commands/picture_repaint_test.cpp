@@ -72,7 +72,7 @@ TEST_F(PictureRepaint, TransformsPaintTheAreaBeforeAndAfterOrAfterWhenTheScriptE
 
 // A wait in the script paints what was invalidated at once; the end of the run paints later.
 TEST_F(PictureRepaint, ReplaceImageAndImageOpacityPaintAtOnce) {
-  WriteFile("new.bmp", SolidBmp(30, 10, 255, 0, 0));
+  m_temp.Write("new.bmp", SolidBmp(30, 10, 255, 0, 0));
   struct Case {
     const char* script;
     std::vector<RECT> boxes;  // painted while the script waited

@@ -14,11 +14,7 @@
 #include "player/player_modules.h"
 #include "script/script_host.h"
 #include "support/document_writer.h"
-
-class CSilentSink : public CScriptMessageSink {
- public:
-  void ShowMessage(const std::string&) override {}
-};
+#include "support/silent_sink.h"
 
 template <typename Dlg = CPlayerDlg>
 class ScriptWindowTest : public testing::Test {
