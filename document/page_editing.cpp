@@ -7,6 +7,7 @@
 #include "document/page.h"
 #include "document/page_input_host.h"
 #include "document/page_object_types.h"
+#include "platform/decimal.h"
 
 namespace {
 
@@ -27,19 +28,22 @@ bool HasWindow(const CPageObject& o) {
   }
 }
 
-// A group that names itself, or a group already being moved, is not entered again.
+// A group that names itself, or a group already being moved, is not entered again. Rectangles come
+// from records and scripts and may hold any values: offsets, sizes and sides are held to an int.
 void MoveIn(CPage& page, CPageObject& object, int x, int y, BOOL movePicture, CPageInputHost* main,
             GroupsInHand& groups) {
+  const RECT& r = object.m_rect;
   if (object.m_nType == OBJ_GROUP && !InHand(groups, &object)) {
     groups.push_back(&object);
-    const int dx = x - object.m_rect.left, dy = y - object.m_rect.top;
+    const int dx = DifferenceClamped(x, r.left), dy = DifferenceClamped(y, r.top);
     for (const std::string& name : object.m_astrMembers)
       if (CPageObject* member = page.FindObject(name, false))
-        MoveIn(page, *member, member->m_rect.left + dx, member->m_rect.top + dy, FALSE, main, groups);
+        MoveIn(page, *member, SumClamped(member->m_rect.left, dx), SumClamped(member->m_rect.top, dy), FALSE, main,
+               groups);
     groups.pop_back();
   }
-  const int w = object.m_rect.Width(), h = object.m_rect.Height();
-  object.m_rect = RECT{x, y, x + w, y + h};
+  const int w = DifferenceClamped(r.right, r.left), h = DifferenceClamped(r.bottom, r.top);
+  object.m_rect = RECT{x, y, SumClamped(x, w), SumClamped(y, h)};
   switch (object.m_nType) {
     case OBJ_BITMAP:
     case OBJ_POLYGON:
@@ -55,19 +59,14 @@ void MoveIn(CPage& page, CPageObject& object, int x, int y, BOOL movePicture, CP
   }
 }
 
-size_t IndexOf(const CPage& page, const CPageObject* object) {
-  for (size_t i = 0; i < page.m_objects.size(); ++i)
-    if (page.m_objects[i].get() == object) return i;
-  return SIZE_MAX;
-}
-
 // One place toward the tail (forward) or the head; a group's members follow it. A group already
 // being moved is not moved again.
 void Step(CPage& page, CPageObject& object, bool forward, GroupsInHand& groups) {
   if (InHand(groups, &object)) return;
   auto& list = page.m_objects;
-  const size_t i = IndexOf(page, &object);
-  if (i == SIZE_MAX) return;
+  const int at = page.FindPosition(&object);
+  if (at < 0) return;
+  const size_t i = static_cast<size_t>(at);
   if (forward && i + 1 < list.size()) std::swap(list[i], list[i + 1]);
   if (!forward && i > 0) std::swap(list[i], list[i - 1]);
   if (object.m_nType != OBJ_GROUP) return;
@@ -180,15 +179,15 @@ void CPage::MoveObjectTo(CPageObject* object, int x, int y, BOOL movePicture, CP
 }
 
 void CPage::BringToFront(CPageObject* object) {
-  const size_t i = IndexOf(*this, object);
-  if (i == SIZE_MAX) return;
-  std::rotate(m_objects.begin() + static_cast<long>(i), m_objects.begin() + static_cast<long>(i) + 1, m_objects.end());
+  const long i = FindPosition(object);
+  if (i < 0) return;
+  std::rotate(m_objects.begin() + i, m_objects.begin() + i + 1, m_objects.end());
 }
 
 void CPage::SendToBack(CPageObject* object) {
-  const size_t i = IndexOf(*this, object);
-  if (i == SIZE_MAX) return;
-  std::rotate(m_objects.begin(), m_objects.begin() + static_cast<long>(i), m_objects.begin() + static_cast<long>(i) + 1);
+  const long i = FindPosition(object);
+  if (i < 0) return;
+  std::rotate(m_objects.begin(), m_objects.begin() + i, m_objects.begin() + i + 1);
 }
 
 void CPage::MoveBackward(CPageObject* object) {
@@ -204,11 +203,11 @@ void CPage::MoveForward(CPageObject* object) {
 }
 
 void CPage::RemoveObject(CPageObject* object, CPageInputHost* main) {
-  const size_t i = IndexOf(*this, object);
-  if (i == SIZE_MAX) return;
+  const long i = FindPosition(object);
+  if (i < 0) return;
   for (CPageObject** p : {&m_pFocusInput, &m_pPressedParagraph, &m_pHoverShown, &m_pPressShown,
                           &m_pPressShown2, &m_pHoverObject, &m_pMouseDownObject})
     if (*p == object) *p = nullptr;
   if (main) main->ForgetObject(*object);
-  m_objects.erase(m_objects.begin() + static_cast<long>(i));
+  m_objects.erase(m_objects.begin() + i);
 }

@@ -6,13 +6,14 @@
 #include "document/page.h"
 #include "document/page_input_host.h"
 #include "document/page_object_types.h"
+#include "platform/rect_ops.h"
 #include "script/script_text.h"
 
 namespace {
 
-RECT Grown(const RECT& r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
-
-RECT Union(const RECT& a, const RECT& b) {
+// Unlike UnionRect, an empty rectangle joins too: the areas here are grown before they are
+// invalidated, so an object whose rectangle has no width or height (a level line) still counts.
+RECT Bounds(const RECT& a, const RECT& b) {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
               std::max(a.bottom, b.bottom)};
 }
@@ -22,7 +23,7 @@ struct Area {
   bool any = false;
   RECT rect{};
   void Add(const RECT& r) {
-    rect = any ? Union(rect, r) : r;
+    rect = any ? Bounds(rect, r) : r;
     any = true;
   }
 };
@@ -40,11 +41,6 @@ void Show(CPageInputHost* main, CPage& page, CPageObject& object, BOOL hide, CPa
 
 void Video(CPageInputHost* main, CPageObject& object, int command, int value = 0, double* number = nullptr) {
   if (main) main->VideoCommand(object, command, value, number);
-}
-
-bool Holds(const CPage& page, const CPageObject* object) {
-  return object && std::any_of(page.m_objects.begin(), page.m_objects.end(),
-                               [object](const auto& o) { return o.get() == object; });
 }
 
 }  // namespace
@@ -68,7 +64,7 @@ void CPage::HideMenus(CPageInputHost* main, int x, int y) {
   for (const auto& o : m_objects) {
     if (o->m_strName.rfind("CBK_Menu", 0) != 0 || o.get() == spared || o->HitTest(x, y, 1, FALSE)) continue;
     main->ShowObject(*this, *o, TRUE, nullptr);
-    main->InvalidateRect(Grown(o->m_rect, 2), TRUE);
+    main->InvalidateRect(Inflated(o->m_rect, 2), TRUE);
   }
 }
 
@@ -93,7 +89,7 @@ CPageObject* CPage::OnMouseMove(CPageInputHost* main, UINT keys, int x, int y, C
     if (!m_pHoverShown) return;
     if (!left || left->m_nHoverMode == 0) {
       Show(main, *this, *m_pHoverShown, TRUE, nullptr);
-      area.Add(Grown(m_pHoverShown->m_rect, 1));
+      area.Add(Inflated(m_pHoverShown->m_rect, 1));
     } else if (left->m_nHoverMode == 1 && main) {
       main->StartFade(*this, *m_pHoverShown, m_pHoverShown->m_dOpacity);
     }
@@ -106,7 +102,7 @@ CPageObject* CPage::OnMouseMove(CPageInputHost* main, UINT keys, int x, int y, C
     }
     leaveTarget(m_pHoverObject);
     m_pHoverObject = nullptr;
-    if (area.any) Invalidate(main, Grown(area.rect, 2));
+    if (area.any) Invalidate(main, Inflated(area.rect, 2));
     return nullptr;
   }
   if (o == m_pHoverObject) return o;
@@ -123,18 +119,18 @@ CPageObject* CPage::OnMouseMove(CPageInputHost* main, UINT keys, int x, int y, C
   if (target && o->m_nHoverMode >= 0 && o->m_nHoverMode <= 3) {
     Show(main, *this, *target, o->m_nHoverMode == 3, nullptr);
     m_pHoverShown = target;
-    area.Add(Grown(target->m_rect, 1));
+    area.Add(Inflated(target->m_rect, 1));
   } else if (target && o->m_nHoverMode == 4 && runHoverScripts && main) {
     target->m_scriptClick.m_strName = target->m_strName;
     main->RunScript(target->m_scriptClick);
     // The script may have deleted objects of this page: only what is still there goes on.
-    if (!Holds(*this, o)) {
-      Invalidate(main, Grown(area.rect, 2));
+    if (FindPosition(o) < 0) {
+      Invalidate(main, Inflated(area.rect, 2));
       return nullptr;
     }
   }
   m_pHoverObject = o;
-  Invalidate(main, Grown(area.rect, 2));
+  Invalidate(main, Inflated(area.rect, 2));
   return o;
 }
 
@@ -165,7 +161,7 @@ CPageObject* CPage::OnLButtonDown(CPageInputHost* main, int x, int y, CPageManag
   }
   o->m_nState = 2;
   m_bMouseDown = TRUE;
-  if (DrawsItsState(o->m_nType)) Invalidate(main, Grown(o->m_rect, 2));
+  if (DrawsItsState(o->m_nType)) Invalidate(main, Inflated(o->m_rect, 2));
 
   // The press targets: first, then second, each by its own mode.
   const bool secondNamed = !o->m_strPressTarget2.empty();
@@ -196,9 +192,9 @@ CPageObject* CPage::OnLButtonDown(CPageInputHost* main, int x, int y, CPageManag
         RECT dirty = t->m_rect;
         if (!second && m_pHoverShown) {
           Show(main, *this, *m_pHoverShown, TRUE, manager);
-          dirty = Union(dirty, m_pHoverShown->m_rect);
+          dirty = Bounds(dirty, m_pHoverShown->m_rect);
         }
-        Invalidate(main, Grown(dirty, 2));
+        Invalidate(main, Inflated(dirty, 2));
         break;
       }
       case 1:
@@ -243,19 +239,19 @@ CPageObject* CPage::OnLButtonUp(CPageInputHost* main, int x, int y, int* code, s
     RECT dirty = m_pPressShown->m_rect;
     if (m_pHoverShown && o == pressed) {
       Show(main, *this, *m_pHoverShown, FALSE, nullptr);
-      dirty = Union(dirty, m_pHoverShown->m_rect);
+      dirty = Bounds(dirty, m_pHoverShown->m_rect);
     }
-    Invalidate(main, Grown(dirty, 2));
+    Invalidate(main, Inflated(dirty, 2));
   }
   if (m_pPressShown2) {
     Show(main, *this, *m_pPressShown2, TRUE, nullptr);
-    Invalidate(main, Grown(m_pPressShown2->m_rect, 2));
+    Invalidate(main, Inflated(m_pPressShown2->m_rect, 2));
   }
   m_pPressShown = m_pPressShown2 = m_pMouseDownObject = nullptr;
   if (!o) return nullptr;
 
   o->m_nState = 1;
-  if (DrawsItsState(o->m_nType)) Invalidate(main, Grown(o->m_rect, 2));
+  if (DrawsItsState(o->m_nType)) Invalidate(main, Inflated(o->m_rect, 2));
   // Only the object that was pressed acts: a release that ends elsewhere does nothing.
   if (o != pressed) return o;
 

@@ -1,10 +1,9 @@
 // The video commands of a Video object, carried out on its video window.
-#include <algorithm>
-
 #include "document/page_display_host.h"
 #include "document/page_object.h"
 #include "document/page_timers.h"
 #include "platform/decimal.h"
+#include "platform/rect_ops.h"
 #include "platform/window.h"
 
 namespace {
@@ -15,11 +14,6 @@ enum VideoCommandCode {
 };
 constexpr int kLastVideoCommand = kTakeObjectRect;
 constexpr int kVideoStartScriptsEndAction = 4;
-
-RECT Union(const RECT& a, const RECT& b) {
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
 
 }  // namespace
 
@@ -60,7 +54,9 @@ BOOL CPageObject::VideoCommand(int command, CPageDisplayHost* main, VideoArgumen
       }
       const RECT old = m_rect;
       m_rect = video.GetRect();
-      if (main) main->InvalidateRect(Union(old, m_rect), TRUE);
+      RECT changed;
+      UnionRect(&changed, &old, &m_rect);
+      if (main) main->InvalidateRect(changed, TRUE);
       break;
     }
     case kPlay: {

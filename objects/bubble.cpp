@@ -5,6 +5,7 @@
 #include "platform/drawing/dc.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/drawing/window_dc.h"
+#include "platform/mul_div.h"
 #include "platform/popup_window.h"
 
 namespace {
@@ -22,8 +23,6 @@ struct SharedFont {
   int lineHeight = 0;
 };
 SharedFont* g_sharedFont = nullptr;
-
-int MulDiv(int a, int b, int c) { return static_cast<int>((static_cast<int64_t>(a) * b + c / 2) / c); }
 
 }  // namespace
 

@@ -68,6 +68,11 @@ int SumClamped(int a, int b) {
   return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
+int DifferenceClamped(int a, int b) {
+  const long long difference = static_cast<long long>(a) - b;
+  return static_cast<int>(std::clamp<long long>(difference, INT_MIN, INT_MAX));
+}
+
 int ReadInt(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;

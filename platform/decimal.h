@@ -16,6 +16,8 @@ std::string FormatG12(double value);
 int DoubleToInt(double value);
 // a + b held to the range of an int, for coordinates made of such values.
 int SumClamped(int a, int b);
+// a - b, the same way.
+int DifferenceClamped(int a, int b);
 
 // The C library's atoi: optional white space and sign, then leading digits; none gives 0.
 // Out-of-range values saturate at INT_MIN and INT_MAX, as the Windows C library does.

@@ -19,12 +19,7 @@ CEditFieldPart* FieldOf(CPageObject* object) {
   return dynamic_cast<CEditFieldPart*>(object->m_pEditField.get());
 }
 
-bool PageHolds(const CPage* page, const CPageObject* object) {
-  if (!page) return false;
-  for (const auto& o : page->m_objects)
-    if (o.get() == object) return true;
-  return false;
-}
+bool PageHolds(const CPage* page, const CPageObject* object) { return page && page->FindPosition(object) >= 0; }
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 // An object's picture and the pop-up viewer: ViewImage, ReplaceImage and ImageOpacity.
-#include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "imaging/img_lib.h"
 #include "platform/message_box.h"
+#include "platform/rect_ops.h"
 #include "platform/window.h"
 #include "script/interpreter/command_branches.h"
 #include "script/interpreter/script_run.h"
@@ -14,13 +15,6 @@
 #include "script/script_text.h"
 
 namespace {
-
-RECT Union(const RECT& a, const RECT& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
 
 bool EndsWithBmp(const std::string& path) {
   return path.size() >= 4 && AsciiUpper(path.substr(path.size() - 4)) == ".BMP";
@@ -72,7 +66,9 @@ void ReplaceImage(CScriptRun& run) {
   object->m_cyImage = static_cast<int>(picture.Height());
   if (object->m_nType == OBJ_HOTSPOT || object->m_nType == OBJ_POLYGON_HOTSPOT) object->m_nType = OBJ_BITMAP;
   FitPictureToFrame(*object);
-  RECT changed = Union(before, object->GetFullRect());
+  const RECT after = object->GetFullRect();
+  RECT changed;
+  UnionRect(&changed, &before, &after);
   run.Window().ScriptWnd().InvalidateRect(&changed, TRUE);
 }
 

@@ -1,5 +1,4 @@
 // Moving and reordering objects: MoveObject and ReorderObject.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,8 @@ void MoveObject(CScriptRun& run) {
   if (parts.size() != 2 && parts.size() != 4) return;
   const int x = run.Integer(parts[0]);
   const int y = run.Integer(parts[1]);
-  int width = object->m_rect.Width(), height = object->m_rect.Height();
+  const RECT& r = object->m_rect;
+  int width = DifferenceClamped(r.right, r.left), height = DifferenceClamped(r.bottom, r.top);
   BOOL resized = FALSE;
   if (parts.size() == 4) {
     const int w = run.Integer(parts[2]);
@@ -48,12 +48,6 @@ void MoveObject(CScriptRun& run) {
   run.AddObjectArea(*object);
 }
 
-bool Holds(const CPage& page, const CPageObject* object) {
-  for (const std::unique_ptr<CPageObject>& o : page.m_objects)
-    if (o.get() == object) return true;
-  return false;
-}
-
 // Only an object of the current page is reordered: the list operations work on that page's list.
 void ReorderObject(CScriptRun& run) {
   if (run.Line().m_strArg2.empty()) return;
@@ -61,7 +55,7 @@ void ReorderObject(CScriptRun& run) {
   CScriptWindow& w = run.Window();
   CPage* page = w.m_pages.m_pCurrentPage;
   CPageObject* object = w.FindObjectByName(run.m_strArg1);
-  if (!page || !object || !Holds(*page, object)) return;
+  if (!page || !object || page->FindPosition(object) < 0) return;
   const std::string keyword = parts.empty() ? "" : AsciiUpper(parts[0]);
   if (keyword == "FRONT")
     page->BringToFront(object);

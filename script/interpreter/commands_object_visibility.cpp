@@ -2,18 +2,11 @@
 #include "document/page.h"
 #include "document/page_object.h"
 #include "document/page_object_types.h"
+#include "platform/rect_ops.h"
 #include "script/interpreter/command_branches.h"
 #include "script/interpreter/script_run.h"
 
 namespace {
-
-RECT Inflated(RECT r, int by) {
-  r.left -= by;
-  r.top -= by;
-  r.right += by;
-  r.bottom += by;
-  return r;
-}
 
 CPage* PageOf(CScriptRun& run) {
   return run.m_pNamedPage ? run.m_pNamedPage : run.Window().m_pages.m_pCurrentPage;

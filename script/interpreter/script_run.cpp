@@ -1,12 +1,12 @@
 #include "script/interpreter/script_run.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "document/page_object.h"
 #include "platform/decimal.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/rect_ops.h"
 #include "script/script_host.h"
 #include "script/script_line.h"
 #include "script/script_text.h"
@@ -63,26 +63,10 @@ void CScriptRun::AddRepaint(const RECT& area) {
   static constexpr LONG kFar = 1 << 30;
   auto held = [](LONG v) { return std::clamp(v, -kFar, kFar); };
   const RECT rect{held(area.left), held(area.top), held(area.right), held(area.bottom)};
-  if (rect.IsEmpty()) return;
-  if (m_repaint.IsEmpty()) {
-    m_repaint = rect;
-    return;
-  }
-  m_repaint.left = std::min(m_repaint.left, rect.left);
-  m_repaint.top = std::min(m_repaint.top, rect.top);
-  m_repaint.right = std::max(m_repaint.right, rect.right);
-  m_repaint.bottom = std::max(m_repaint.bottom, rect.bottom);
+  UnionRect(&m_repaint, &m_repaint, &rect);
 }
 
-// Saturating: a rectangle at the edge of the coordinate range stays there.
-void CScriptRun::GrowRepaint() {
-  auto less = [](LONG v) { return v == std::numeric_limits<LONG>::min() ? v : v - 1; };
-  auto more = [](LONG v) { return v == std::numeric_limits<LONG>::max() ? v : v + 1; };
-  m_repaint.left = less(m_repaint.left);
-  m_repaint.top = less(m_repaint.top);
-  m_repaint.right = more(m_repaint.right);
-  m_repaint.bottom = more(m_repaint.bottom);
-}
+void CScriptRun::GrowRepaint() { m_repaint = Inflated(m_repaint, 1); }
 
 void CScriptRun::End() {
   m_window.m_bScriptRunning = 0;

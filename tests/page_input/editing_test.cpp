@@ -1,4 +1,6 @@
 // What scripts do to a page: creating, moving, ordering and deleting objects; Matrix cells.
+#include <climits>
+
 #include "page_fixture.h"
 #include "support/toolkit_environment.h"
 
@@ -111,6 +113,19 @@ TEST_F(PageInputTest, MovingKeepsTheSizeAndTakesWindowsAlong) {
   CPageObject& bitmap = Add(OBJ_BITMAP, "B", RECT{0, 0, 10, 10});
   page.MoveObjectTo(&bitmap, -5, 3, FALSE, &host);
   EXPECT_EQ(bitmap.m_rect, (RECT{-5, 3, 5, 13}));
+}
+
+// Record values can be anything: the sides end held to the range of an int, with no overflow.
+TEST_F(PageInputTest, MovingHoldsExtremeRectanglesToTheIntRange) {
+  CPageObject& wide = Add(OBJ_RECTANGLE, "W", RECT{INT_MIN, 0, INT_MAX, 10});
+  page.MoveObjectTo(&wide, 100, 5, FALSE, &host);
+  EXPECT_EQ(wide.m_rect, (RECT{100, 5, INT_MAX, 15}));
+  CPageObject& member = Add(OBJ_RECTANGLE, "M", RECT{INT_MAX - 5, INT_MIN + 5, INT_MAX, INT_MIN + 10});
+  CPageObject& group = Add(OBJ_GROUP, "G", RECT{INT_MIN, INT_MAX - 1, 0, INT_MAX});
+  group.m_astrMembers = {"M"};
+  page.MoveObjectTo(&group, INT_MAX, INT_MIN, FALSE, &host);
+  EXPECT_EQ(group.m_rect, (RECT{INT_MAX, INT_MIN, INT_MAX, INT_MIN + 1}));
+  EXPECT_EQ(member.m_rect, (RECT{INT_MAX, INT_MIN, INT_MAX, INT_MIN + 5}));
 }
 
 TEST_F(PageInputTest, RemovingAnObjectLeavesNothingPointingToIt) {
