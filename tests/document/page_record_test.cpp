@@ -5,9 +5,8 @@
 #include "document/record_reading.h"
 #include "record_fixture.h"
 #include "support/document_writer.h"
+#include "support/jpeg_writer.h"
 #include "support/message_log.h"
-#include "support/standalone_copy.h"
-#include "support/test_process.h"
 
 namespace {
 
@@ -30,6 +29,15 @@ TestPage FullPage() {
   page.transitionOption = 0;
   page.transitionInvert = true;
   return page;
+}
+
+// Reads the record of p, written at version 29, into page; whether the reading ended with the record.
+bool ReadRecord(const TestPage& p, CPage& page) {
+  CArchiveWriter w;
+  WritePageRecord(w, p, 29);
+  CArchive ar = ArchiveOf(w, 29);
+  page.Serialize(ar);
+  return ar.AtEnd();
 }
 
 }  // namespace
@@ -68,11 +76,8 @@ TEST(PageRecord, CursorBelowTwoIsTheDefault) {
   for (uint32_t stored : {0u, 1u, 0xFFFFFFFFu, 0x80000000u}) {
     TestPage p;
     p.cursor = stored;
-    CArchiveWriter w;
-    WritePageRecord(w, p, 29);
-    CArchive ar = ArchiveOf(w, 29);
     CPage page;
-    page.Serialize(ar);
+    ReadRecord(p, page);
     EXPECT_EQ(page.m_nCursor, 0) << stored;
   }
 }
@@ -84,12 +89,8 @@ TEST(PageRecord, BackgroundPictureForms) {
     p.hasBackground = true;
     p.background = TestPicture::Solid(5, 3, RGB(200, 100, 50), form);
     p.name = "After";
-    CArchiveWriter w;
-    WritePageRecord(w, p, 29);
-    CArchive ar = ArchiveOf(w, 29);
     CPage page;
-    page.Serialize(ar);
-    EXPECT_TRUE(ar.AtEnd());
+    EXPECT_TRUE(ReadRecord(p, page));
     EXPECT_TRUE(page.m_bHasBackground);
     EXPECT_EQ(page.m_cxBackground, 5);
     EXPECT_EQ(page.m_cyBackground, 3);
@@ -101,10 +102,11 @@ TEST(PageRecord, BackgroundPictureForms) {
 // A JPEG picture takes its own size; one that does not decode leaves the page without a picture and
 // the rest of the record reads as stored.
 TEST(PageRecord, JpegBackground) {
-  CTestFolder folder;
-  int rc = -1;
-  RunTool({"convert", "-size", "4x3", "xc:rgb(200,100,50)", "-quality", "100", folder.File("p.jpg")}, {}, &rc);
-  ASSERT_EQ(rc, 0);
+  CJpegSpec spec;
+  spec.m_nWidth = 4;
+  spec.m_nHeight = 3;
+  spec.m_sample = [](int, int, int c) { return static_cast<uint8_t>(c == 0 ? 200 : c == 1 ? 100 : 50); };
+  const std::vector<uint8_t> jpeg = EncodeJpeg(spec);
   for (bool valid : {true, false}) {
     SCOPED_TRACE(valid);
     TestPage p;
@@ -112,14 +114,10 @@ TEST(PageRecord, JpegBackground) {
     p.background.form = TestPicture::kPackedJpeg;
     p.background.cx = 9;
     p.background.cy = 9;
-    p.background.bytes = valid ? ReadTestFile(folder.File("p.jpg")) : std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9};
+    p.background.bytes = valid ? jpeg : std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9};
     p.colour = RGB(1, 2, 3);
-    CArchiveWriter w;
-    WritePageRecord(w, p, 29);
-    CArchive ar = ArchiveOf(w, 29);
     CPage page;
-    page.Serialize(ar);
-    EXPECT_TRUE(ar.AtEnd());
+    EXPECT_TRUE(ReadRecord(p, page));
     EXPECT_EQ(page.m_clrBackground, RGB(1, 2, 3));
     if (!valid) {
       EXPECT_TRUE(page.m_pBackground.empty());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,19 +31,13 @@ const char* const kSerifFile = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf
 // Before the toolkit starts: fontconfig reads only the Liberation fonts, with a cache of its own.
 struct PrivateFontConfiguration {
   PrivateFontConfiguration() {
-    std::string pattern = (fs::temp_directory_path() / "qelfonts-XXXXXX").string();
-    folder = ::mkdtemp(pattern.data()) ? pattern : "";
-    std::ofstream(folder + "/fonts.conf")
+    std::ofstream(folder.File("fonts.conf"))
         << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-        << "<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>" << folder << "/cache</cachedir>\n"
+        << "<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>" << folder.File("cache") << "</cachedir>\n"
         << "</fontconfig>\n";
-    ::setenv("FONTCONFIG_FILE", (folder + "/fonts.conf").c_str(), 1);
+    ::setenv("FONTCONFIG_FILE", folder.File("fonts.conf").c_str(), 1);
   }
-  ~PrivateFontConfiguration() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-  std::string folder;
+  CTestFolder folder;
 } g_fontConfiguration;
 
 CFont FontOf(const char* face) {
@@ -54,8 +49,8 @@ CFont FontOf(const char* face) {
   return font;
 }
 
-// The pixels of a word drawn black on white in a font.
-std::vector<COLORREF> Drawn(const CFont& font) {
+// The pixels of what draw puts on a white colour bitmap of 200 x 60.
+std::vector<COLORREF> DrawnOnWhite(const std::function<void(CDC&)>& draw) {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   CBitmap bitmap;
@@ -63,12 +58,19 @@ std::vector<COLORREF> Drawn(const CFont& font) {
   bitmap.CreateCompatibleBitmap(&screen, 200, 60);
   dc.SelectObject(bitmap);
   dc.FillSolidRect(RECT{0, 0, 200, 60}, RGB(255, 255, 255));
-  dc.SelectObject(font);
-  dc.TextOut(2, 2, "Regal");
+  draw(dc);
   std::vector<COLORREF> pixels;
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 200; ++x) pixels.push_back(dc.GetPixel(x, y));
   return pixels;
+}
+
+// The pixels of a word drawn black on white in a font.
+std::vector<COLORREF> Drawn(const CFont& font) {
+  return DrawnOnWhite([&](CDC& dc) {
+    dc.SelectObject(font);
+    dc.TextOut(2, 2, "Regal");
+  });
 }
 
 // The pixels of a Text object in a face, drawn as the page draws it.
@@ -80,18 +82,7 @@ std::vector<COLORREF> DrawnTextObject(const char* face) {
   text.m_clrColor1 = RGB(0, 0, 0);
   text.m_logFont.lfHeight = -40;
   std::snprintf(text.m_logFont.lfFaceName, sizeof text.m_logFont.lfFaceName, "%s", face);
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  CScreenDC screen;  // a colour bitmap: a memory DC would make a monochrome one
-  bitmap.CreateCompatibleBitmap(&screen, 200, 60);
-  dc.SelectObject(bitmap);
-  dc.FillSolidRect(RECT{0, 0, 200, 60}, RGB(255, 255, 255));
-  text.DrawPlainText(&dc);
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 200; ++x) pixels.push_back(dc.GetPixel(x, y));
-  return pixels;
+  return DrawnOnWhite([&](CDC& dc) { text.DrawPlainText(&dc); });
 }
 
 // What the user's own font folders hold, to see that nothing is added there.

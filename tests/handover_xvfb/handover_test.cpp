@@ -20,16 +20,9 @@ namespace {
 
 constexpr int kWindowTimeoutMs = 20000;
 
-StoredScriptLine Assignment(const std::string& text) {
-  StoredScriptLine line;
-  line.opcode = 99;
-  line.arg2 = text;
-  return line;
-}
-
 // A line that writes a marker file.
 StoredScriptLine Mark(const std::string& path, const std::string& text) {
-  return Assignment("r=strtofile('" + path + "','" + text + "','0','0')");
+  return StoredAssignment("r=strtofile('" + path + "','" + text + "','0','0')");
 }
 
 class HandOver : public CPlayerOnXTest {
@@ -64,8 +57,7 @@ class HandOver : public CPlayerOnXTest {
     m_first->Signal(SIGTERM);
     ASSERT_TRUE(m_first->WaitForExit(10000));
     EXPECT_EQ(m_first->ExitCode(), 0) << m_first->Output();
-    EXPECT_EQ(m_first->Output().find("ERROR: AddressSanitizer"), std::string::npos) << m_first->Output();
-    EXPECT_EQ(m_first->Output().find("runtime error"), std::string::npos) << m_first->Output();
+    ExpectNoSanitizerReport(*m_first);
   }
 
   std::vector<StoredScriptLine> firstStartScript;

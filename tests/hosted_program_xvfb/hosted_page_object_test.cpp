@@ -4,47 +4,22 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <sstream>
-#include <thread>
+#include <vector>
 
 #include "support/document_writer.h"
 #include "support/object_record_writer.h"
 #include "support/player_on_x_test.h"
+#include "support/polling.h"
 #include "support/test_process.h"
+#include "support/x_display.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWindowTimeoutMs = 20000;
 constexpr COLORREF kOuterPage = RGB(0, 0, 200);
 constexpr COLORREF kInnerPage = RGB(0, 200, 0);
 
-class HostedProgramOnX : public CPlayerOnXTest {
- protected:
-  unsigned long WindowNamed(const std::string& name) const {
-    std::istringstream out(RunTool({"xdotool", "search", "--name", "^" + name + "$"}, s_server->Environment()));
-    unsigned long window = 0;
-    return out >> window ? window : 0;
-  }
-  pid_t PidOf(unsigned long window) const {
-    std::istringstream out(RunTool({"xdotool", "getwindowpid", std::to_string(window)}, s_server->Environment()));
-    pid_t pid = -1;
-    return out >> pid ? pid : -1;
-  }
-};
-
-// Polls until the condition holds or the deadline passes.
-template <class Condition>
-bool Eventually(Condition condition, int timeoutMs = kWindowTimeoutMs) {
-  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!condition()) {
-    if (Clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
+using HostedProgramOnX = CPlayerOnXTest;
 
 }  // namespace
 
@@ -69,12 +44,12 @@ TEST_F(HostedProgramOnX, TheProgramsWindowFillsTheObjectsRectangleAndEndsWithThe
   const auto adopted = [&] {
     return s_server->WindowPixel(window, 31, 31) == kInnerPage && s_server->WindowPixel(window, 128, 108) == kInnerPage;
   };
-  ASSERT_TRUE(Eventually(adopted)) << player.Output();
+  ASSERT_TRUE(Eventually(adopted, kWindowTimeoutMs)) << player.Output();
   EXPECT_EQ(s_server->WindowPixel(window, 28, 28), kOuterPage);
   EXPECT_EQ(s_server->WindowPixel(window, 132, 112), kOuterPage);
-  const unsigned long innerWindow = WindowNamed("Inner copy");
-  ASSERT_NE(innerWindow, 0u);
-  const pid_t innerPid = PidOf(innerWindow);
+  const std::vector<unsigned long> innerWindows = s_server->WindowsNamed("Inner copy");
+  ASSERT_FALSE(innerWindows.empty());
+  const pid_t innerPid = s_server->WindowPid(innerWindows.front());
   ASSERT_GT(innerPid, 0);
 
   ASSERT_TRUE(s_server->RequestClose(window));

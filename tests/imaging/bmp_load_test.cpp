@@ -8,6 +8,7 @@
 #include "imaging/img_lib.h"
 #include "imaging/img_thread_state.h"
 #include "loaded_picture.h"
+#include "support/standalone_copy.h"
 #include "test_files.h"
 
 namespace {
@@ -26,7 +27,7 @@ class ImgLoadBmp : public ::testing::Test {
   }
   CLoaded Load(const CBmpSpec& spec) { return Load(WriteBmp(spec)); }
 
-  CTempFolder m_folder;
+  CTestFolder m_folder;
   int m_nFiles = 0;
 };
 
@@ -226,7 +227,7 @@ TEST_F(ImgLoadBmp, RejectedForms) {
     EXPECT_FALSE(c.loaded.m_picture) << c.name;
   }
   UINT w, h;
-  EXPECT_FALSE(ImgLoadBmpFile(m_folder.PathOf("missing.bmp").c_str(), &w, &h));
+  EXPECT_FALSE(ImgLoadBmpFile(m_folder.File("missing.bmp").c_str(), &w, &h));
   EXPECT_EQ(CImgTlsSlot::GetThreadState()->m_nLastCode, IMG_ERR_OPEN);
   EXPECT_FALSE(ImgLoadBmpFile(nullptr, &w, &h));
   EXPECT_EQ(CImgTlsSlot::GetThreadState()->m_nLastCode, IMG_ERR_ARGUMENT);
@@ -334,7 +335,7 @@ TEST_F(ImgLoadBmp, PlayerPathsAreResolvedAndOnlyRegularFilesOpen) {
   EXPECT_EQ(r.Pixels(), kExpected);
 
   // A pipe would block a reader that waits for a writer; it is not opened at all.
-  const std::string pipe = m_folder.PathOf("pipe.bmp");
+  const std::string pipe = m_folder.File("pipe.bmp");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   UINT w, h;
   EXPECT_FALSE(ImgLoadBmpFile(pipe.c_str(), &w, &h));

@@ -8,6 +8,7 @@
 #include "imaging/img_thread_state.h"
 #include "tests/support/jpeg_writer.h"
 #include "loaded_picture.h"
+#include "support/standalone_copy.h"
 #include "test_files.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(ImgLoadJpeg, ColourFromMemoryAndFileAsLibjpegDecodesIt) {
   spec.m_sample = [](int x, int, int c) { return static_cast<uint8_t>(x < 10 ? (c == 0 ? 255 : 0) : (c == 2 ? 255 : 0)); };
   const std::vector<uint8_t> data = EncodeJpeg(spec);
   const std::vector<uint8_t> reference = DecodeJpegReference(data);
-  CTempFolder folder;
+  CTestFolder folder;
   const std::string path = folder.Write("colour.jpg", data);
 
   for (const CLoaded& r : {FromMemory(data), FromFile(path)}) {
@@ -96,7 +97,7 @@ TEST(ImgLoadJpeg, CommentsAndDensityOfTheLastJpegAreKept) {
 
   CJpegSpec plain;
   plain.m_bJfif = false;
-  CTempFolder folder;
+  CTestFolder folder;
   ASSERT_TRUE(FromFile(folder.Write("plain.jpg", EncodeJpeg(plain))).m_picture);
   EXPECT_TRUE(State().m_comments.empty());
   EXPECT_EQ(State().m_nDensityX, 1);
@@ -118,7 +119,7 @@ TEST(ImgLoadJpeg, DataCutInsideTheScanDecodesAsFarAsItGoes) {
   const std::vector<uint8_t> data = EncodeJpeg(spec);
   const std::vector<uint8_t> whole = DecodeJpegReference(data);
   const std::vector<uint8_t> cut(data.begin(), data.begin() + data.size() * 2 / 3);
-  CTempFolder folder;
+  CTestFolder folder;
   for (const CLoaded& r : {FromMemory(cut), FromFile(folder.Write("cut.jpg", cut))}) {
     EXPECT_EQ(r.m_nCode, IMG_OK);
     ASSERT_TRUE(r.m_picture);
@@ -133,7 +134,7 @@ TEST(ImgLoadJpeg, BrokenDataAndMissingFilesFail) {
   const std::vector<uint8_t> data = EncodeJpeg(CJpegSpec());
   const std::vector<uint8_t> headerOnly(data.begin(), data.begin() + 120);  // cut inside the tables
   const std::vector<uint8_t> garbage(500, 0x5A);
-  CTempFolder folder;
+  CTestFolder folder;
   struct Case {
     const char* name;
     CLoaded loaded;
@@ -146,7 +147,7 @@ TEST(ImgLoadJpeg, BrokenDataAndMissingFilesFail) {
       {"garbage (file)", FromFile(folder.Write("g.jpg", garbage)), IMG_ERR_JPEG},
       {"empty block", FromMemory({}), IMG_ERR_JPEG},
       {"empty file", FromFile(folder.Write("e.jpg", {})), IMG_ERR_JPEG},
-      {"missing file", FromFile(folder.PathOf("none.jpg")), IMG_ERR_OPEN},
+      {"missing file", FromFile(folder.File("none.jpg")), IMG_ERR_OPEN},
       {"a folder", FromFile(folder.Path()), IMG_ERR_OPEN},
   };
   for (Case& c : cases) {
@@ -171,7 +172,7 @@ TEST(ImgLoadJpeg, LibjpegMessagesGoToTheDebugOutput) {
 
 TEST(ImgLoadJpeg, MissingArgumentsGiveCode5) {
   const std::vector<uint8_t> data = EncodeJpeg(CJpegSpec());
-  CTempFolder folder;
+  CTestFolder folder;
   const std::string path = folder.Write("a.jpg", data);
   UINT w = 7, h = 7;
   EXPECT_FALSE(ImgLoadJpegMemory(nullptr, 10, &w, &h));

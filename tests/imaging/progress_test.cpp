@@ -12,6 +12,7 @@
 #include "imaging/img_lib.h"
 #include "imaging/img_thread_state.h"
 #include "tests/support/jpeg_writer.h"
+#include "support/standalone_copy.h"
 #include "test_files.h"
 
 namespace {
@@ -46,7 +47,7 @@ class ImgProgress : public ::testing::Test {
     t_whileAsked = nullptr;
   }
 
-  CTempFolder m_folder;
+  CTestFolder m_folder;
 };
 
 Questions Rising(int n) {
@@ -85,7 +86,7 @@ struct COperation {
   Questions m_expected;
 };
 
-std::vector<COperation> Operations(const CTempFolder& folder) {
+std::vector<COperation> Operations(const CTestFolder& folder) {
   static const Bytes jpeg = EncodeJpeg(CJpegSpec());  // 16 x 8
   static const Bytes src = Bytes(6 * 4 * 3, 9);
   static Bytes dst;
@@ -145,7 +146,7 @@ TEST_F(ImgProgress, StoppingAtTheFirstQuestionLeavesNothingBehind) {
     EXPECT_EQ(State().m_nDepth, 0) << op.m_pszName;
   }
   for (const char* name : {"p.jpg", "b.bmp", "t.bmp", "r.bmp"})
-    EXPECT_EQ(OpenDescriptorsFor(m_folder.PathOf(name)), 0) << name;
+    EXPECT_EQ(OpenDescriptorsFor(m_folder.File(name)), 0) << name;
 }
 
 TEST_F(ImgProgress, StoppingLaterKeepsTheRowsDone) {

@@ -4,31 +4,8 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-
-CTempFolder::CTempFolder() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/qel-imaging-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  m_path = pattern;
-}
-
-CTempFolder::~CTempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
-
-std::string CTempFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-  const std::string path = PathOf(name);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw std::runtime_error("cannot write " + path);
-  const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !ok) throw std::runtime_error("cannot write " + path);
-  return path;
-}
 
 int OpenDescriptorsFor(const std::string& path) {
   const std::string wanted = std::filesystem::canonical(path).string();

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "player/launch_file.h"
 #include "support/message_log.h"
+#include "support/polling.h"
 #include "support/standalone_copy.h"
 #include "support/toolkit_environment.h"
 
@@ -24,11 +25,9 @@ void WriteScript(const std::string& path, const std::string& body) {
   ::chmod(path.c_str(), 0755);
 }
 
-// The NUL-separated arguments a probe wrote, waiting up to two seconds for them.
+// The NUL-separated arguments a probe wrote, waiting a while for them.
 std::vector<std::string> RecordedArguments(const std::string& path) {
-  for (int i = 0; i < 200 && !std::filesystem::exists(path); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (!std::filesystem::exists(path)) return {"<nothing recorded>"};
+  if (!Eventually([&] { return std::filesystem::exists(path); })) return {"<nothing recorded>"};
   std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writer may still be writing
   std::vector<uint8_t> bytes = ReadTestFile(path);
   std::vector<std::string> args;

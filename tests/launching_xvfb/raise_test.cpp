@@ -11,44 +11,22 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
 #include "platform/launched_window.h"
 #include "player/launch_file.h"
 #include "support/document_writer.h"
+#include "support/player_on_x_test.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
+#include "support/x_server_environment.h"
 #include "x_stacking.h"
 
 namespace {
 
 constexpr int kWindowTimeoutMs = 20000;
 
-CXvfbServer* g_server = nullptr;
-
-class XServerEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    g_server = new CXvfbServer();
-    for (const std::string& entry : g_server->Environment()) {
-      const size_t eq = entry.find('=');
-      ::setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
-    }
-    static char name[] = "qelplayer-test";
-    char* argv[] = {name, nullptr};
-    m_toolkit = std::make_unique<CToolkitApplication>(1, argv);
-  }
-  void TearDown() override {
-    m_toolkit.reset();
-    delete g_server;
-    g_server = nullptr;
-  }
-
- private:
-  std::unique_ptr<CToolkitApplication> m_toolkit;
-};
-
-testing::Environment* const g_environment = testing::AddGlobalTestEnvironment(new XServerEnvironment);
+testing::Environment* const g_environment =
+    testing::AddGlobalTestEnvironment(new CXServerEnvironment("qelplayer-test"));
 
 bool Above(unsigned long upper, unsigned long lower) {
   const std::vector<unsigned long> order = StackingOrder();
@@ -58,7 +36,7 @@ bool Above(unsigned long upper, unsigned long lower) {
 
 unsigned long WindowNamed(const std::string& name, int timeoutMs) {
   for (int waited = 0; waited < timeoutMs; waited += 100) {
-    std::istringstream out(RunTool({"xdotool", "search", "--onlyvisible", "--name", name}, g_server->Environment()));
+    std::istringstream out(RunTool({"xdotool", "search", "--onlyvisible", "--name", name}, TestServer().Environment()));
     unsigned long window = 0;
     if (out >> window) return window;
     RunTool({"sleep", "0.1"}, {});
@@ -70,20 +48,15 @@ unsigned long WindowNamed(const std::string& name, int timeoutMs) {
 
 TEST(LaunchTop, TheLaunchedCopysWindowComesAboveThePlayersAndIsRaisedAgain) {
   CTestFolder folder, temp;
-  const std::vector<std::string> env = {"TMPDIR=" + temp.Path(), "XDG_CONFIG_HOME=" + temp.File("config"),
-                                        "QELPLAYER_MESSAGE_LOG=" + temp.File("messages.log")};
-  for (const std::string& entry : env) {
-    const size_t eq = entry.find('=');
-    ::setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
-  }
+  // The copy that LaunchFile starts from this process gets the same folders.
+  const std::vector<std::string> env = PlayerEnvironment(TestServer(), temp.Path());
+  SetProcessEnvironment(env);
   const std::string first = MakeStandaloneCopy(folder.File("first"),
                                                WriteDocument(TestDocument::Simple("First copy", 200, 150, RGB(0, 0, 200)), TestContainerForm::kPlain));
   const std::string second = MakeStandaloneCopy(
       folder.File("second"), WriteDocument(TestDocument::Simple("Second copy", 200, 150, RGB(200, 0, 0)), TestContainerForm::kPlain));
-  std::vector<std::string> childEnv = g_server->Environment();
-  childEnv.insert(childEnv.end(), env.begin(), env.end());
-  CTestProcess player(first, {}, childEnv);
-  const unsigned long playerWindow = g_server->FindWindow(player.Pid(), kWindowTimeoutMs);
+  CTestProcess player(first, {}, env);
+  const unsigned long playerWindow = TestServer().FindWindow(player.Pid(), kWindowTimeoutMs);
   ASSERT_NE(playerWindow, 0u) << player.Output();
 
   EXPECT_EQ(LaunchFile(second, "TOP", 1), 0);
@@ -92,9 +65,9 @@ TEST(LaunchTop, TheLaunchedCopysWindowComesAboveThePlayersAndIsRaisedAgain) {
   EXPECT_TRUE(Above(launched, playerWindow));
 
   // The player's window raised over it, the launched one is brought forward again.
-  RunTool({"xdotool", "windowraise", std::to_string(playerWindow)}, g_server->Environment());
+  RunTool({"xdotool", "windowraise", std::to_string(playerWindow)}, TestServer().Environment());
   ASSERT_TRUE(Above(playerWindow, launched));
-  const pid_t pid = std::stoi(RunTool({"xdotool", "getwindowpid", std::to_string(launched)}, g_server->Environment()));
+  const pid_t pid = std::stoi(RunTool({"xdotool", "getwindowpid", std::to_string(launched)}, TestServer().Environment()));
   EXPECT_TRUE(RaiseLaunchedWindow(pid, LaunchedWindowRaise::kTop, 2000));
   EXPECT_TRUE(Above(launched, playerWindow));
   EXPECT_FALSE(RaiseLaunchedWindow(player.Pid() + 100000, LaunchedWindowRaise::kTopMost, 200));

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -15,6 +14,7 @@
 #include "support/document_writer.h"
 #include "support/object_record_writer.h"
 #include "support/player_on_x_test.h"
+#include "support/polling.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
@@ -59,15 +59,6 @@ class MainWindowOnX : public CPlayerOnXTest {
     return p.size() == 3 ? RGB(p[0], p[1], p[2]) : kNoPixel;
   }
   static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
-  // Whether the condition holds within a few seconds: the X server and the player are separate
-  // processes, and a loaded machine may take a while.
-  static bool Eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 100; ++i) {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
-  }
   // Whether the window shows the page colour at a point of its client area.
   bool ShowsPage(unsigned long window, int x, int y) const {
     return Eventually([&] {

@@ -1,9 +1,7 @@
 // The MCI command strings on the toolkit's media player, with a WAV file made by the test.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "platform/window.h"
 #include "player/mci_command.h"
 #include "support/message_log.h"
+#include "support/pump_until.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/toolkit_environment.h"
@@ -28,12 +27,8 @@ std::string Reply(const std::string& command, MCIERROR* error = nullptr) {
 
 // The device's mode once it is no longer playing, waiting up to timeoutMs.
 std::string ModeAfterPlaying(const std::string& alias, int timeoutMs) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   std::string mode;
-  while ((mode = Reply("status " + alias + " mode")) == "playing" && std::chrono::steady_clock::now() < end) {
-    PumpWaitingMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  PumpMessagesUntil([&] { return (mode = Reply("status " + alias + " mode")) != "playing"; }, timeoutMs);
   return mode;
 }
 

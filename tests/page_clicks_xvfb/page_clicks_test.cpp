@@ -1,22 +1,19 @@
 // Real clicks (xdotool) on the objects of a stand-alone copy under a test X server: the release
 // actions that change the page, close the player and open a project in this or a new window.
 // Every page's start script appends its name to a log, which tells which pages were shown.
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <sstream>
-#include <thread>
-
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "support/document_writer.h"
 #include "support/object_record_writer.h"
 #include "support/player_on_x_test.h"
+#include "support/polling.h"
 #include "support/script_record_writer.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,19 +30,8 @@ constexpr RECT kHere{110, 110, 190, 160};
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-std::string Text(const std::string& path) {
-  std::vector<uint8_t> bytes = fs::exists(path) ? ReadTestFile(path) : std::vector<uint8_t>{};
-  return std::string(bytes.begin(), bytes.end());
-}
-
-bool Eventually(const std::function<bool()>& condition, int timeoutMs = 15000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (std::chrono::steady_clock::now() < end) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return condition();
-}
+// How long a page change or a window may take to show.
+constexpr int kChangeTimeoutMs = 15000;
 
 TestObject HotSpot(const std::string& name, const RECT& rect, uint32_t action, const std::string& target = "",
                    const std::string& options = "") {
@@ -65,10 +51,7 @@ TestPage LoggingPage(const std::string& name, const std::string& tag, const std:
   TestPage page;
   page.name = name;
   page.colour = colour;
-  StoredScriptLine line;
-  line.opcode = 99;
-  line.arg2 = "r=strtofile('" + log + "','" + tag + ";','1','0')";
-  page.openScript = {line};
+  page.openScript = {StoredAssignment("r=strtofile('" + log + "','" + tag + ";','1','0')")};
   return page;
 }
 
@@ -102,15 +85,14 @@ class PageClicks : public CPlayerOnXTest {
     WriteTestFile(other, WriteDocument(b, TestContainerForm::kPlain));
   }
   void TearDown() override {
-    for (unsigned long window : WindowsNamed("Show B")) s_server->RequestClose(window);
-    EXPECT_TRUE(Eventually([&] { return WindowsNamed("Show B").empty(); }));
+    for (unsigned long window : s_server->WindowsNamed("Show B")) s_server->RequestClose(window);
+    EXPECT_TRUE(Eventually([&] { return s_server->WindowsNamed("Show B").empty(); }, kChangeTimeoutMs));
     if (m_player && m_player->Running()) {
       m_player->Signal(SIGTERM);
       EXPECT_TRUE(m_player->WaitForExit(10000));
     }
     if (m_player) {
-      EXPECT_EQ(m_player->Output().find("ERROR: AddressSanitizer"), std::string::npos) << m_player->Output();
-      EXPECT_EQ(m_player->Output().find("runtime error"), std::string::npos) << m_player->Output();
+      ExpectNoSanitizerReport(*m_player);
     }
   }
 
@@ -119,14 +101,7 @@ class PageClicks : public CPlayerOnXTest {
     m_player = std::make_unique<CTestProcess>(m_exe, std::vector<std::string>{}, Environment());
     m_window = s_server->FindWindow(m_player->Pid(), kWindowTimeoutMs);
     ASSERT_NE(m_window, 0u) << m_player->Output();
-    ASSERT_TRUE(Eventually([&] { return Text(m_log) == "One;"; })) << Text(m_log);
-  }
-  void Xdotool(const std::vector<std::string>& args) const {
-    std::vector<std::string> argv = {"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    int code = -1;
-    RunTool(argv, s_server->Environment(), &code);
-    ASSERT_EQ(code, 0);
+    ASSERT_TRUE(Eventually([&] { return FileText(m_log) == "One;"; }, kChangeTimeoutMs)) << FileText(m_log);
   }
   std::vector<std::string> MoveTo(POINT p) const {
     return {"mousemove", "--window", std::to_string(m_window), std::to_string(p.x), std::to_string(p.y)};
@@ -135,13 +110,6 @@ class PageClicks : public CPlayerOnXTest {
     std::vector<std::string> args = MoveTo(Centre(object));
     args.insert(args.end(), {"click", "1"});
     Xdotool(args);
-  }
-  std::vector<unsigned long> WindowsNamed(const std::string& name) const {
-    int code = -1;
-    std::istringstream out(RunTool({"xdotool", "search", "--name", "^" + name + "$"}, s_server->Environment(), &code));
-    std::vector<unsigned long> windows;
-    for (unsigned long w; out >> w;) windows.push_back(w);
-    return windows;
   }
 
   std::string m_log;
@@ -153,13 +121,13 @@ class PageClicks : public CPlayerOnXTest {
 TEST_F(PageClicks, ActionElevenShowsTheNamedPage) {
   Start();
   Click(kToThree);
-  EXPECT_TRUE(Eventually([&] { return Text(m_log) == "One;Three;"; })) << Text(m_log);
+  EXPECT_TRUE(Eventually([&] { return FileText(m_log) == "One;Three;"; }, kChangeTimeoutMs)) << FileText(m_log);
 }
 
 TEST_F(PageClicks, ActionNineShowsTheNextPage) {
   Start();
   Click(kNext);
-  EXPECT_TRUE(Eventually([&] { return Text(m_log) == "One;Two;"; })) << Text(m_log);
+  EXPECT_TRUE(Eventually([&] { return FileText(m_log) == "One;Two;"; }, kChangeTimeoutMs)) << FileText(m_log);
 }
 
 // The press on one object and the release on another do nothing; the click that follows shows
@@ -173,7 +141,7 @@ TEST_F(PageClicks, PressAndReleaseOnDifferentObjectsChangeNothing) {
   args.insert(args.end(), {"mouseup", "1"});
   Xdotool(args);
   Click(kNext);
-  EXPECT_TRUE(Eventually([&] { return Text(m_log) == "One;Two;"; })) << Text(m_log);
+  EXPECT_TRUE(Eventually([&] { return FileText(m_log) == "One;Two;"; }, kChangeTimeoutMs)) << FileText(m_log);
 }
 
 TEST_F(PageClicks, ActionSixEndsThePlayerWithCodeZero) {
@@ -188,8 +156,8 @@ TEST_F(PageClicks, ActionSixEndsThePlayerWithCodeZero) {
 TEST_F(PageClicks, NewWindowOpensASecondWindowOnTheNamedPage) {
   Start();
   Click(kNewWindow);
-  EXPECT_TRUE(Eventually([&] { return WindowsNamed("Show B").size() == 1; }, kWindowTimeoutMs));
-  EXPECT_TRUE(Eventually([&] { return Text(m_log) == "One;B-Two;"; })) << Text(m_log);
+  EXPECT_TRUE(Eventually([&] { return s_server->WindowsNamed("Show B").size() == 1; }, kWindowTimeoutMs));
+  EXPECT_TRUE(Eventually([&] { return FileText(m_log) == "One;B-Two;"; }, kChangeTimeoutMs)) << FileText(m_log);
   EXPECT_EQ(s_server->WindowName(m_window), "Clicks");
   EXPECT_TRUE(m_player->Running());
 }
@@ -198,9 +166,9 @@ TEST_F(PageClicks, NewWindowOpensASecondWindowOnTheNamedPage) {
 TEST_F(PageClicks, NewWindowWithoutCommaOpensTheProjectHere) {
   Start();
   Click(kHere);
-  EXPECT_TRUE(Eventually([&] { return s_server->WindowName(m_window) == "Show B"; })) << Text(m_log);
-  EXPECT_TRUE(Eventually([&] { return Text(m_log) == "One;B-One;"; })) << Text(m_log);
-  EXPECT_EQ(WindowsNamed("Show B"), std::vector<unsigned long>{m_window});
+  EXPECT_TRUE(Eventually([&] { return s_server->WindowName(m_window) == "Show B"; }, kChangeTimeoutMs)) << FileText(m_log);
+  EXPECT_TRUE(Eventually([&] { return FileText(m_log) == "One;B-One;"; }, kChangeTimeoutMs)) << FileText(m_log);
+  EXPECT_EQ(s_server->WindowsNamed("Show B"), std::vector<unsigned long>{m_window});
 }
 
 }  // namespace

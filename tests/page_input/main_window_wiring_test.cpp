@@ -15,6 +15,7 @@
 #include "player/player_dlg.h"
 #include "player/player_modules.h"
 #include "support/message_log.h"
+#include "support/silent_sink.h"
 #include "support/toolkit_environment.h"
 
 namespace {
@@ -55,9 +56,7 @@ class MainWindowWiring : public testing::Test {
     return t;
   }
   void Compile(CScript& script, const std::string& text) {
-    struct Sink : CScriptMessageSink {
-      void ShowMessage(const std::string&) override {}
-    } sink;
+    CSilentSink sink;
     script.Compile(text, FALSE, sink);
   }
   void Press(int x, int y) { dlg.DispatchInput(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }

@@ -9,6 +9,7 @@
 #include "document/page.h"
 #include "document/page_input_host.h"
 #include "platform/window.h"
+#include "support/null_object_parts.h"
 
 class CRecordingEditFieldHost : public CEditFieldHost {
  public:
@@ -77,16 +78,9 @@ class CRecordingInputHost : public CPageInputHost {
 };
 
 // Records into the host's log as "<object> <call>".
-class CRecordingEditField : public CEditFieldPart {
+class CRecordingEditField : public NullEditField {
  public:
   CRecordingEditField(CRecordingInputHost& log, std::string name) : m_log(log), m_name(std::move(name)) {}
-  void SetText(const std::string&) override {}
-  std::string GetText() const override { return ""; }
-  void SetSettings(const EditFieldSettings&) override {}
-  void SetRect(const RECT&) override {}
-  RECT GetRect() const override { return {}; }
-  void SetOwner(CEditFieldHost*) override {}
-  void Draw(CDC&) override {}
   void OnLButtonDown(CEditFieldHost&, int x, int y, BOOL) override {
     focused = true;
     Log("press " + std::to_string(x) + "," + std::to_string(y));
@@ -101,7 +95,6 @@ class CRecordingEditField : public CEditFieldPart {
     Log("key " + std::to_string(vk));
     return TRUE;
   }
-  void DeleteRange(int, int) override {}
   void SelectAll(CEditFieldHost&) override {
     focused = true;
     Log("select all");
@@ -110,7 +103,6 @@ class CRecordingEditField : public CEditFieldPart {
     focused = false;
     Log("kill focus");
   }
-  void ClipboardCommand(CEditFieldHost&, int) override {}
   BOOL IsFocused() const override { return focused; }
   void EndTracking() override { Log("end tracking"); }
 
@@ -123,14 +115,8 @@ class CRecordingEditField : public CEditFieldPart {
 };
 
 // Lines of 10 pixels; the thumb as the test places it.
-class CFakeTextScroller : public CTextScrollerPart {
+class CFakeTextScroller : public NullTextScroller {
  public:
-  void SetText(const std::string&) override {}
-  void SetAlign(int) override {}
-  void SetOrigin(int, int) override {}
-  void SetWidth(int) override {}
-  void SetHeight(int) override {}
-  void Draw(CDC&, int) override {}
   void PageUp() override { m_nFirstLine -= 5; }
   void PageDown() override { m_nFirstLine += 5; }
   int LineAt(int y) override { return y / 10; }

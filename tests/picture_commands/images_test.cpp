@@ -15,10 +15,10 @@ namespace {
 using Images = PictureCommandsTest;
 
 TEST_F(Images, ReplaceImageLoadsABmpOrAJpegAndFitsItToTheFrame) {
-  WriteFile("new.bmp", SolidBmp(30, 10, 255, 0, 0));
-  WriteFile("upper.bMp", SolidBmp(8, 4, 0, 0, 255));
+  m_temp.Write("new.bmp", SolidBmp(30, 10, 255, 0, 0));
+  m_temp.Write("upper.bMp", SolidBmp(8, 4, 0, 0, 255));
   CJpegSpec jpeg;
-  WriteFile("photo.jpeg", EncodeJpeg(jpeg));
+  m_temp.Write("photo.jpeg", EncodeJpeg(jpeg));
   m_dlg.m_evaluator.SetStringVariable("f$", "<Temp>new.bmp");
   Run("ReplaceImage(\"Pic\",\"f$\")\nReplaceImage(\"Plain\",\"<Temp>photo.jpeg\")\n"
       "ReplaceImage(\"Spot\",\"<Temp>upper.bMp\")\nReplaceImage(\"Poly\",\"<Temp>new.bmp\")");
@@ -53,7 +53,7 @@ TEST_F(Images, ReplaceImageLoadsABmpOrAJpegAndFitsItToTheFrame) {
 }
 
 TEST_F(Images, ReplaceImageOfAFileThatDoesNotLoadShowsItsPathAndChangesNothing) {
-  WriteFile("bmp.jpg", SolidBmp(30, 10, 255, 0, 0));  // a BMP under a JPEG name
+  m_temp.Write("bmp.jpg", SolidBmp(30, 10, 255, 0, 0));  // a BMP under a JPEG name
   Run("ReplaceImage(\"Pic\",\"<Temp>missing.bmp\")\nReplaceImage(\"Spot\",\"<Temp>bmp.jpg\")\n"
       "ReplaceImage(\"Nothing\",\"<Temp>missing.bmp\")");
   EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"Cannot load image:\n" + m_folder + "/missing.bmp",
@@ -111,8 +111,8 @@ TEST_F(Images, ViewImageShowsThePictureInOneViewerAndLeavesAFileThatDoesNotLoad)
   Run("ViewImage(\"\",\"\")");
   EXPECT_EQ(m_dlg.m_pImageViewer, nullptr);
 
-  WriteFile("view.bmp", SolidBmp(64, 32, 0, 255, 0));
-  WriteFile("second.bmp", SolidBmp(40, 30, 0, 0, 255));
+  m_temp.Write("view.bmp", SolidBmp(64, 32, 0, 255, 0));
+  m_temp.Write("second.bmp", SolidBmp(40, 30, 0, 0, 255));
   Run("ViewImage(\"<Temp>view.bmp\",\"\")");
   CViewImageDlg* viewer = m_dlg.m_pImageViewer;
   ASSERT_NE(viewer, nullptr);

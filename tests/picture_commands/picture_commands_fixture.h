@@ -4,10 +4,7 @@
 // spot "Poly" and a Rectangle "Box". Picture files go to a fresh folder that "<Temp>" names.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +19,7 @@
 #include "support/message_log.h"
 #include "support/object_record_writer.h"
 #include "support/script_window_test.h"
+#include "support/standalone_copy.h"
 
 // Rectangles in failure messages as "left,top,right,bottom".
 inline void PrintTo(const RECT& r, std::ostream* out) {
@@ -57,9 +55,6 @@ inline std::vector<uint8_t> SolidBmp(int width, int height, uint8_t r, uint8_t g
 class PictureCommandsTest : public ScriptWindowTest<CPaintRecordingDlg> {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qelpictures-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
     m_savedTemp = theApp.m_strTempDir;
     theApp.m_strTempDir = m_folder;
     InvalidatePathMacros();
@@ -109,22 +104,14 @@ class PictureCommandsTest : public ScriptWindowTest<CPaintRecordingDlg> {
     SetFitImageToFrameHandler(nullptr);
     theApp.m_strTempDir = m_savedTemp;
     InvalidatePathMacros();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
   }
 
   CPageObject& Object(const std::string& name) { return On("One", name); }
   // An expression's value (not only a variable's).
   double Number(const std::string& expression) { return m_dlg.m_evaluator.Evaluate(expression); }
-  // A file in the folder of "<Temp>"; its full path.
-  std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string path = m_folder + "/" + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
 
-  std::string m_folder;
+  CTestFolder m_temp;  // the folder of "<Temp>"
+  const std::string m_folder{m_temp.Path()};
   std::string m_savedTemp;
   CMessageLogCapture m_messages;
 };

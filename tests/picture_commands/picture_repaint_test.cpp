@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "picture_commands_fixture.h"
 #include "platform/message_loop.h"
+#include "support/pump_until.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ class PictureRepaint : public PictureCommandsTest {
     if (HasFatalFailure()) return;
     m_dlg.ShowWindow(SW_SHOW);
     // The first paint, with a generous deadline for a loaded machine.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (m_dlg.boxes.empty() && std::chrono::steady_clock::now() < deadline) PumpWaitingMessages();
-    ASSERT_FALSE(m_dlg.boxes.empty());
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !m_dlg.boxes.empty(); }));
   }
 };
 
@@ -74,7 +72,7 @@ TEST_F(PictureRepaint, TransformsPaintTheAreaBeforeAndAfterOrAfterWhenTheScriptE
 
 // A wait in the script paints what was invalidated at once; the end of the run paints later.
 TEST_F(PictureRepaint, ReplaceImageAndImageOpacityPaintAtOnce) {
-  WriteFile("new.bmp", SolidBmp(30, 10, 255, 0, 0));
+  m_temp.Write("new.bmp", SolidBmp(30, 10, 255, 0, 0));
   struct Case {
     const char* script;
     std::vector<RECT> boxes;  // painted while the script waited

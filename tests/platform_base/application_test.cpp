@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "scratch.h"
+#include "support/polling.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(Application, StartUpRunsInitInstanceAModalDialogAndTheLoopUntilQuit) {
   EXPECT_FALSE(g_probeRan);
   ScratchFolder config;
   EXPECT_EQ(RunProbe("run", config.Path()), 7);
-  EXPECT_EQ(ReadText(config / "Brightquill/Qel Player 4.9.8.ini"), "[QEL]\nX=dword:5\n");
+  EXPECT_EQ(FileText(config / "Brightquill/Qel Player 4.9.8.ini"), "[QEL]\nX=dword:5\n");
 }
 
 TEST(Application, AnInitInstanceThatFailsEndsWithTheQuitCode) {

@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 #include "scratch.h"
+#include "support/polling.h"
 
 TEST(MessageBoxDefault, TheChosenDefaultButtonOrTheFirst) {
   struct Case {
@@ -46,7 +47,7 @@ TEST(MessageBoxLog, EachBoxIsOneJsonLineInUtf8AnsweredByItsDefault) {
             IDCANCEL);
   EXPECT_FALSE(timedOut);
 
-  EXPECT_EQ(ReadText(log),
+  EXPECT_EQ(FileText(log),
             "{\"caption\":\"Untitled\",\"text\":\"Corrupted stand-alone file (1)\",\"type\":48,"
             "\"answer\":1}\n"
             "{\"caption\":\"\xE2\x82\xAC Title\",\"text\":\"Caf\xC3\xA9 \\\"x\\\"\\r\\n\\\\ "

@@ -5,6 +5,7 @@
 
 #include "platform/profile_store.h"
 #include "scratch.h"
+#include "support/polling.h"
 #include "support/fifo_trap.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ProfileStoreTest, NamesIgnoreLetterCaseAndKeepTheirFirstSpelling) {
   EXPECT_EQ(store.GetInt("My Show", "HighScore", 0), 6);
   ASSERT_TRUE(store.WriteString("\xC9t\xE9", "K", "v"));  // "Été" in Windows-1252
   EXPECT_EQ(store.GetString("\xE9T\xC9", "k", ""), "v");
-  EXPECT_EQ(ReadText(file), "[My Show]\nHighScore=dword:6\n\n[%C9t%E9]\nK=sz:v\n");
+  EXPECT_EQ(FileText(file), "[My Show]\nHighScore=dword:6\n\n[%C9t%E9]\nK=sz:v\n");
 }
 
 TEST_F(ProfileStoreTest, AwkwardNamesAndTextsStayExactAndOnOneLine) {
@@ -55,7 +56,7 @@ TEST_F(ProfileStoreTest, AwkwardNamesAndTextsStayExactAndOnOneLine) {
   EXPECT_EQ(store.GetString(section, key, "-"), text);
   EXPECT_EQ(store.GetString("QEL", "Default", "-"), "");
   EXPECT_EQ(store.GetString("a", "b", "-"), "-");
-  EXPECT_EQ(ReadText(file),
+  EXPECT_EQ(FileText(file),
             "[a%5Db%5Bc%3Dd%3Be%23f%25]\n"
             "Score$ %3D %5B1%5D=sz:line 1%0D%0Aline 2 %2541 %80%FF%09%00end\n\n"
             "[QEL]\nDefault=sz:\n");

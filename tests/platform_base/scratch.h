@@ -1,5 +1,5 @@
 // Small fixtures of the platform tests: a scratch folder, environment variables set for a scope,
-// a whole file read as text, this test program started again as another process.
+// this test program started again as another process.
 #pragma once
 #include <spawn.h>
 #include <stdlib.h>
@@ -13,23 +13,12 @@
 #include <string>
 #include <vector>
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "qeltest-XXXXXX";
-    m_path = ::mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(m_path, ec);
-  }
-  const std::string& Path() const { return m_path; }
-  std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+#include "support/standalone_copy.h"
 
- private:
-  std::string m_path;
+// The test folder, its files named as paths are joined.
+class ScratchFolder : public CTestFolder {
+ public:
+  std::string operator/(const std::string& name) const { return File(name); }
 };
 
 class ScopedEnv {
@@ -52,13 +41,6 @@ class ScopedEnv {
   std::string m_name;
   std::optional<std::string> m_old;
 };
-
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Starts this program again with the arguments (the first is its name) and the environment
 // changed by `env` ("NAME=value" each; variables of the earlier test runs left out), in the folder

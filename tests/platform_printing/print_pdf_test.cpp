@@ -18,24 +18,12 @@
 #include "pdf_reading.h"
 #include "support/document_writer.h"
 #include "support/message_log.h"
+#include "support/standalone_copy.h"
 #include "support/test_process.h"
 
 namespace {
 
 constexpr int kDpi = 96;  // a raster of the A4 sheet 794 pixels wide
-
-class TempFolder {
- public:
-  TempFolder() {
-    char name[] = "/tmp/qel-print-XXXXXX";
-    m_path = mkdtemp(name);
-  }
-  ~TempFolder() { RunTool({"rm", "-rf", m_path}, {}); }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-
- private:
-  std::string m_path;
-};
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -87,7 +75,7 @@ std::string LastLine(const std::string& page) {
 }
 
 TEST(PrintText, TwoPagesOfTextWithNumbersInTheObjectFont) {
-  TempFolder folder;
+  CTestFolder folder;
   const std::string pdf = folder.File("text.pdf");
   CFont font = Font("Arial", -24);
   CTextPrinter printer;
@@ -126,7 +114,7 @@ TEST(PrintText, TwoPagesOfTextWithNumbersInTheObjectFont) {
 }
 
 TEST(PrintText, SystemFacePrintsInThePrintersOwnFont) {
-  TempFolder folder;
+  CTestFolder folder;
   int heights[2] = {};
   for (int i = 0; i < 2; ++i) {
     const std::string pdf = folder.File("face" + std::to_string(i) + ".pdf");
@@ -147,7 +135,7 @@ TEST(PrintText, SystemFacePrintsInThePrintersOwnFont) {
 }
 
 TEST(PrintText, CancelPrintsNothing) {
-  TempFolder folder;
+  CTestFolder folder;
   CTextPrinter printer;
   printer.SetText("Hello");
   PrintDialogDriver driver("");
@@ -157,7 +145,7 @@ TEST(PrintText, CancelPrintsNothing) {
 }
 
 TEST(PrintText, OutputThatCannotBeOpenedReportsThePrintJob) {
-  TempFolder folder;
+  CTestFolder folder;
   const std::string pdf = folder.File("locked.pdf");
   std::ofstream(pdf).put('x');
   // Appending is allowed (the dialog's own test passes), replacing the file is not.
@@ -204,7 +192,7 @@ class PrintPage : public ::testing::Test {
     return RasterisePdfPage(pdf, 1, kDpi);
   }
 
-  TempFolder m_folder;
+  CTestFolder m_folder;
   int m_count = 0;
   PatternModules m_modules;
   CPlayerDlg m_dlg;

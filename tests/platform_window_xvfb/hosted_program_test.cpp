@@ -11,12 +11,12 @@
 #include <QScreen>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "objects/app_host_wnd.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
+#include "support/polling.h"
 #include "support/standalone_copy.h"
 #include "support/window_exposure.h"
 #include "screen_settle.h"
@@ -96,7 +96,7 @@ TEST(HostedProgram, TerminateKillsTheProgramAndTheMenuBarIsCroppedAway) {
   EXPECT_EQ(host.AppPlacement(), (RECT{0, -19, 200, 105}));
   const pid_t pid = host.ProcessId();
   host.Terminate();
-  for (int i = 0; i < 100 && !ProcessGone(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Eventually([&] { return ProcessGone(pid); });
   EXPECT_TRUE(ProcessGone(pid));
   EXPECT_EQ(record.Lines(), std::vector<std::string>{});  // no arguments, and no polite close
 }
@@ -117,7 +117,7 @@ TEST(HostedProgram, AProgramWithoutAWindowLeavesOpenAndEndsWithItsObject) {
     EXPECT_FALSE(ProcessGone(pid));
     EXPECT_TRUE(host.IsWindow());
   }
-  for (int i = 0; i < 100 && !ProcessGone(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Eventually([&] { return ProcessGone(pid); });
   EXPECT_TRUE(ProcessGone(pid));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/window_qt.h"
 #include "x_client.h"
 #include "xvfb_environment.h"
+#include "support/pump_until.h"
 #include "support/window_exposure.h"
 
 namespace {
@@ -38,11 +39,7 @@ void PumpFor(std::chrono::milliseconds span) {
 
 // Pumps until the keyboard is taken by this process (another client cannot grab it), at most a while.
 bool KeyboardTakenSoon(XClient& other) {
-  for (int i = 0; i < 400; ++i) {
-    if (!other.CanGrabKeyboard()) return true;
-    PumpFor(std::chrono::milliseconds(5));
-  }
-  return false;
+  return PumpMessagesUntil([&] { return !other.CanGrabKeyboard(); }, 5000);
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ TEST(KioskMode, KeyboardIsTakenOnceShownAndGivenBackOnEveryWayOut) {
     KeyCounter counter;
     WindowWidget(wnd)->installEventFilter(&counter);
     ASSERT_EQ(0, RunOnTestDisplay({"xdotool", "key", "a"}));
-    for (int i = 0; i < 400 && counter.keys == 0; ++i) PumpFor(std::chrono::milliseconds(5));
+    PumpMessagesUntil([&] { return counter.keys != 0; }, 5000);
     EXPECT_EQ(1, counter.keys);
     WindowWidget(wnd)->removeEventFilter(&counter);
     kiosk.Release();

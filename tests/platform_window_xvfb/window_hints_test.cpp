@@ -3,8 +3,6 @@
 
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "platform/message_loop.h"
@@ -12,6 +10,7 @@
 #include "platform/window_qt.h"
 #include "x_client.h"
 #include "xvfb_environment.h"
+#include "support/pump_until.h"
 #include "support/window_exposure.h"
 
 namespace {
@@ -90,10 +89,6 @@ TEST(WindowManagerHints, AWindowDestroyedByAnotherClientIsGone) {
   ASSERT_TRUE(wnd.Create(nullptr, RECT{10, 10, 110, 90}));
   ShowAndWaitForExposure(wnd);
   ASSERT_TRUE(x.DestroyWindow(XWindow(wnd)));
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (wnd.IsWindow() && std::chrono::steady_clock::now() < deadline) {
-    PumpWaitingMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  PumpMessagesUntil([&] { return !wnd.IsWindow(); }, 5000);
   EXPECT_FALSE(wnd.IsWindow());
 }

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <thread>
 
 #include "platform/drawing/region.h"
 #include "platform/message_loop.h"
@@ -17,6 +16,7 @@
 #include "platform/window_qt.h"
 #include "screen_settle.h"
 #include "xvfb_environment.h"
+#include "support/pump_until.h"
 #include "support/window_exposure.h"
 
 namespace {
@@ -46,10 +46,7 @@ void ClickAt(int x, int y, ColourWindow& a, ColourWindow& b) {
   int before = a.presses + b.presses;
   ASSERT_EQ(0, RunOnTestDisplay({"xdotool", "mousemove", std::to_string(x), std::to_string(y),
                                  "click", "1"}));
-  for (int i = 0; i < 5000 && a.presses + b.presses == before; ++i) {
-    PumpWaitingMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  PumpMessagesUntil([&] { return a.presses + b.presses != before; }, 5000);
 }
 
 struct ShapeCase {

@@ -10,18 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "document/page.h"
 #include "document/page_object.h"
-#include "platform/archive.h"
+#include "document/page_object_types.h"
 #include "platform/drawing/gdi_objects.h"
 #include "platform/message_loop.h"
 #include "player/player_dlg.h"
-#include "player/player_modules.h"
-#include "script/script_host.h"
 #include "support/document_writer.h"
 #include "support/message_log.h"
-#include "support/pump_until.h"
 #include "support/object_record_writer.h"
+#include "support/pump_until.h"
+#include "support/script_record_writer.h"
+#include "support/script_window_test.h"
 #include "support/standalone_copy.h"
 
 struct RecordedPrint {
@@ -64,31 +63,15 @@ class CProgramsPlayerDlg : public CPlayerDlg {
   bool speechEngine = true;
 };
 
-class CSilentSink : public CScriptMessageSink {
- public:
-  void ShowMessage(const std::string&) override {}
-};
-
-inline StoredScriptLine AssignmentLine(const std::string& text) {
-  StoredScriptLine line;
-  line.opcode = 99;
-  line.arg2 = text;
-  return line;
-}
-
-class ProgramCommandsTest : public testing::Test {
+class ProgramCommandsTest : public ScriptWindowTest<CProgramsPlayerDlg> {
  protected:
   void SetUp() override {
     TestDocument doc = TestDocument::Simple("Programs", 300, 200, RGB(255, 255, 255));
     doc.pageManager.pages.clear();
     TestPage one;
     one.name = "One";
-    one.closeScript = {AssignmentLine("exits=exits+1")};
-    TestObject box;
-    box.type = 2;
-    box.name = "Box";
-    box.rect = RECT{10, 20, 110, 70};
-    box.content = "Hello there";
+    one.closeScript = {StoredAssignment("exits=exits+1")};
+    TestObject box = TestObject::Named(OBJ_RECTANGLE, "Box", RECT{10, 20, 110, 70}, "Hello there");
     box.font.faceName = "Courier New";
     box.font.height = -20;
     TestObject result = box;
@@ -101,43 +84,18 @@ class ProgramCommandsTest : public testing::Test {
     TestPage two;
     two.name = "Two";
     doc.pageManager.pages = {one, two};
-    std::vector<uint8_t> bytes = WritePlainDocument(doc);
-    CArchive ar(bytes.data(), bytes.size(), "");
-    m_dlg.Serialize(ar);
-    ASSERT_FALSE(m_dlg.m_bLoadError);
-    m_dlg.SetModules(&m_modules);
-    m_dlg.m_evaluator.SetOwner(m_modules.ScriptHost());
-    ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
+    Open(doc);
+    if (HasFatalFailure()) return;
     // Start scripts run only in a shown window.
     m_dlg.ShowWindow(SW_SHOW);
   }
-  void TearDown() override {
-    m_dlg.DestroyWindow();
-    m_dlg.SetModules(nullptr);
-  }
 
-  // Compiles and runs a script text (lines separated by "\n").
-  BOOL Run(const std::string& text) {
-    CScript script;
-    script.Compile(text, FALSE, m_sink);
-    script.m_strName = "test";
-    return m_dlg.RunScript(script);
-  }
   CPageObject* Object(const std::string& name) { return m_dlg.m_pages.GetCurrentPage()->FindObject(name, false); }
-  double Number(const std::string& name, double missing = -999) {
-    double value = missing;
-    m_dlg.m_evaluator.GetNumberVariable(name, value);
-    return value;
-  }
   bool HasNumber(const std::string& name) {
     double value = 0;
     return m_dlg.m_evaluator.GetNumberVariable(name, value);
   }
-  std::string Current() { return m_dlg.m_pages.GetCurrentPage()->m_strName; }
 
   CMessageLogCapture m_log;
-  CProgramsPlayerDlg m_dlg;
-  CPlayerModules m_modules{m_dlg};
-  CSilentSink m_sink;
   CTestFolder m_folder;
 };

@@ -72,7 +72,7 @@ class RunZldCommand : public ProgramCommandsTest {
     for (const char* name : {"Start", "Intro", "NEW_WINDOWX"}) {
       TestPage page;
       page.name = name;
-      page.openScript = {AssignmentLine(std::string("started$='") + name + "'")};
+      page.openScript = {StoredAssignment(std::string("started$='") + name + "'")};
       other.pageManager.pages.push_back(page);
     }
     m_other = m_folder.File("other.zld");

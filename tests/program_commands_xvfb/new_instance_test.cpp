@@ -4,45 +4,24 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/document_writer.h"
+#include "support/player_on_x_test.h"
+#include "support/polling.h"
 #include "support/script_record_writer.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
-#include "x_server_environment.h"
-
-namespace fs = std::filesystem;
+#include "support/x_server_environment.h"
 
 namespace {
 
 constexpr int kWindowTimeoutMs = 20000;
 
 StoredScriptLine Mark(const std::string& path, const std::string& text) {
-  StoredScriptLine line;
-  line.opcode = 99;
-  line.arg2 = "r=strtofile('" + path + "','" + text + "','0','0')";
-  return line;
-}
-
-std::string Text(const std::string& path) {
-  if (!fs::exists(path)) return "";
-  std::vector<uint8_t> bytes = ReadTestFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-  for (int i = 0; i < 400; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return condition();
+  return StoredAssignment("r=strtofile('" + path + "','" + text + "','0','0')");
 }
 
 constexpr int kRunZld = 5;
@@ -66,12 +45,12 @@ TEST(RunZldNewInstance, RunZldStartsASecondPlayerOnThePageWhileTheScriptGoesOn) 
                                            Mark(folder.File("first.txt"), "went on")};
   const std::string exe = MakeStandaloneCopy(folder.File("first"), WriteDocument(first, TestContainerForm::kPlain));
 
-  CTestProcess player(exe, {}, PlayerEnvironment(temp.Path()));
+  CTestProcess player(exe, {}, PlayerEnvironment(TestServer(), temp.Path()));
   const unsigned long window = TestServer().FindWindow(player.Pid(), kWindowTimeoutMs);
   ASSERT_NE(window, 0u) << player.Output();
-  ASSERT_TRUE(Eventually([&] { return Text(folder.File("intro.txt")) == "Intro shown"; })) << player.Output();
-  EXPECT_EQ(Text(folder.File("first.txt")), "went on");
-  EXPECT_EQ(Text(folder.File("start.txt")), "");  // the second player began on Intro
+  ASSERT_TRUE(Eventually([&] { return FileText(folder.File("intro.txt")) == "Intro shown"; }, 20000)) << player.Output();
+  EXPECT_EQ(FileText(folder.File("first.txt")), "went on");
+  EXPECT_EQ(FileText(folder.File("start.txt")), "");  // the second player began on Intro
   // The first player still shows its own document.
   EXPECT_EQ(TestServer().WindowName(window), "First");
   EXPECT_TRUE(player.Running());

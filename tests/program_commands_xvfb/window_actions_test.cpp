@@ -6,46 +6,24 @@
 #include <memory>
 #include <string>
 
-#include "platform/archive.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "player/player_dlg.h"
-#include "player/player_modules.h"
-#include "script/script_host.h"
 #include "support/document_writer.h"
 #include "support/message_log.h"
 #include "support/pump_until.h"
+#include "support/script_window_test.h"
 
 namespace {
 
-class CSilentSink : public CScriptMessageSink {
- public:
-  void ShowMessage(const std::string&) override {}
-};
-
-class WindowActions : public testing::Test {
+class WindowActions : public ScriptWindowTest<> {
  protected:
   void SetUp() override {
-    std::vector<uint8_t> bytes = WritePlainDocument(TestDocument::Simple("Actions", 300, 200, RGB(0, 128, 0)));
-    CArchive ar(bytes.data(), bytes.size(), "");
-    m_dlg.Serialize(ar);
-    ASSERT_FALSE(m_dlg.m_bLoadError);
-    m_dlg.SetModules(&m_modules);
-    m_dlg.m_evaluator.SetOwner(m_modules.ScriptHost());
-    ASSERT_TRUE(m_dlg.Create(nullptr, RECT{0, 0, 300, 200}));
+    Open(TestDocument::Simple("Actions", 300, 200, RGB(0, 128, 0)));
+    if (HasFatalFailure()) return;
     m_dlg.SetWindowPos(nullptr, 100, 80, 300, 200, SWP_NOZORDER);
     m_dlg.ShowWindow(SW_SHOW);
     ASSERT_TRUE(PumpMessagesUntil([&] { return m_dlg.IsWindowVisible(); }));
-  }
-  void TearDown() override {
-    m_dlg.DestroyWindow();
-    m_dlg.SetModules(nullptr);
-  }
-  void Run(const std::string& text) {
-    CScript script;
-    script.Compile(text, FALSE, m_sink);
-    script.m_strName = "test";
-    m_dlg.RunScript(script);
   }
   RECT Outer() {
     RECT r;
@@ -60,9 +38,6 @@ class WindowActions : public testing::Test {
   bool At(int x, int y) { return Outer().left == x && Outer().top == y; }
 
   CMessageLogCapture m_log;
-  CPlayerDlg m_dlg;
-  CPlayerModules m_modules{m_dlg};
-  CSilentSink m_sink;
 };
 
 TEST_F(WindowActions, ResizeSetsTheClientSizeAndBelowOneKeepsTheOuterSize) {

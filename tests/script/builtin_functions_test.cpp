@@ -10,6 +10,8 @@
 
 #include "script/expr_evaluator.h"
 #include "support/fifo_trap.h"
+#include "support/polling.h"
+#include "support/standalone_copy.h"
 #include "tests/script/evaluation_cases.h"
 #include "tests/script/fake_script_host.h"
 
@@ -224,23 +226,17 @@ class FileBuiltins : public BuiltinFunctions {
  protected:
   void SetUp() override {
     BuiltinFunctions::SetUp();
-    char pattern[] = "/tmp/qel-script-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     host.macros = {{"<Dir>", dir.string()}};
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Read(const std::string& name) { return FileText(dir / name); }
   size_t FileCount() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), {})); }
 
-  fs::path dir;
+  CTestFolder m_folder;
+  const fs::path dir{m_folder.Path()};
 };
 
 }  // namespace

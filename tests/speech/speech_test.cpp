@@ -12,6 +12,7 @@
 #include "player/player_dlg.h"
 #include "player/tts_engine.h"
 #include "support/message_log.h"
+#include "support/standalone_copy.h"
 
 namespace {
 
@@ -123,11 +124,10 @@ TEST_F(Speech, PitchMapsOntoTheEngineRange) {
 // The engine's library starts once per process, so this runs in a fresh copy of the test program.
 TEST(SpeechWithoutData, SpeechIsOffForTheRun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  char folder[] = "/tmp/qel-no-voices-XXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
+  CTestFolder folder;
   EXPECT_EXIT(
       {
-        setenv("ESPEAK_DATA_PATH", folder, 1);
+        setenv("ESPEAK_DATA_PATH", folder.Path().c_str(), 1);
         SetSpeechAudioFactory([]() -> std::unique_ptr<CSpeechAudio> { return std::make_unique<Recorder>(); });
         CMessageLogCapture log;
         CPlayerDlg dlg;
@@ -140,23 +140,19 @@ TEST(SpeechWithoutData, SpeechIsOffForTheRun) {
         _exit(g_recording.texts == 0 ? 0 : 5);
       },
       ::testing::ExitedWithCode(0), "");
-  rmdir(folder);
 }
 
 TEST(FileExists, LongNamesCountAsMissingAndFoldersAsFound) {
   EXPECT_TRUE(FileExists(std::string("/tmp")));
   EXPECT_FALSE(FileExists(std::string("/tmp/") + std::string(246, 'x')));  // 251 characters
-  char folder[] = "/tmp/qel-file-exists-XXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
-  std::string name = std::string(folder) + "/" + std::string(250 - std::string(folder).size() - 1, 'n');
+  CTestFolder folder;
+  std::string name = folder.File(std::string(250 - folder.Path().size() - 1, 'n'));
   ASSERT_EQ(name.size(), 250u);
   FILE* f = fopen(name.c_str(), "w");
   ASSERT_TRUE(f);
   fclose(f);
   EXPECT_TRUE(FileExists(name));
   EXPECT_FALSE(FileExists(name + "x"));
-  remove(name.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/message_log.h"
 #include "support/standalone_copy.h"
 #include "support/player_on_x_test.h"
+#include "support/polling.h"
 #include "support/test_process.h"
 #include "support/x_display.h"
 
@@ -143,7 +144,7 @@ TEST_F(StandaloneWindow, SecondInstanceHandsOver) {
   EXPECT_EQ(second.ExitCode(), 0) << second.Output();
   EXPECT_EQ(s_server->FindWindow(second.Pid(), 0), 0u);
   // The first instance now shows the handed-over document.
-  for (int i = 0; i < 100 && s_server->WindowName(window) != "Other"; ++i) usleep(50000);
+  Eventually([&] { return s_server->WindowName(window) == "Other"; });
   EXPECT_EQ(s_server->WindowName(window), "Other");
   EXPECT_EQ(s_server->ClientSize(window), (SIZE{150, 90}));
 

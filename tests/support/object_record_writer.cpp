@@ -104,6 +104,15 @@ TestObjectPicture TestObjectPicture::Solid(uint32_t cx, uint32_t cy, BYTE r, BYT
   return p;
 }
 
+TestObject TestObject::Named(int32_t type, const std::string& name, RECT rect, const std::string& content) {
+  TestObject o;
+  o.type = type;
+  o.name = name;
+  o.rect = rect;
+  o.content = content;
+  return o;
+}
+
 void WriteObjectRecord(CArchiveWriter& w, const TestObject& o, int version) {
   w.String(o.actionTarget);
   w.String(o.actionOptions);

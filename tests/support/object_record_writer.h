@@ -99,6 +99,9 @@ struct TestObject {
   uint8_t stretchOption = 0, fillFrame = 0;
   COLORREF frameColour = 0xC0C0C0;
   uint8_t center = 0;  // version 24 and above
+
+  // An object of that type, name, place and content, every other field as above.
+  static TestObject Named(int32_t type, const std::string& name, RECT rect, const std::string& content = "");
 };
 
 void WriteObjectRecord(CArchiveWriter& w, const TestObject& object, int version);

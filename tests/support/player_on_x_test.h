@@ -9,7 +9,18 @@
 
 #include "support/message_log.h"
 #include "support/standalone_copy.h"
+#include "support/test_process.h"
 #include "support/x_display.h"
+
+// The environment of a player copy on the server: the folder is its temporary folder, and holds
+// its profile folder and message log.
+inline std::vector<std::string> PlayerEnvironment(const CXvfbServer& server, const std::string& folder) {
+  std::vector<std::string> env = server.Environment();
+  env.push_back("TMPDIR=" + folder);
+  env.push_back("XDG_CONFIG_HOME=" + folder + "/config");
+  env.push_back("QELPLAYER_MESSAGE_LOG=" + folder + "/messages.log");
+  return env;
+}
 
 class CPlayerOnXTest : public testing::Test {
  protected:
@@ -20,12 +31,19 @@ class CPlayerOnXTest : public testing::Test {
   }
 
   // The environment of a player copy.
-  std::vector<std::string> Environment() const {
-    std::vector<std::string> env = s_server->Environment();
-    env.push_back("TMPDIR=" + m_temp.Path());
-    env.push_back("XDG_CONFIG_HOME=" + m_temp.File("config"));
-    env.push_back("QELPLAYER_MESSAGE_LOG=" + m_temp.File("messages.log"));
-    return env;
+  std::vector<std::string> Environment() const { return PlayerEnvironment(*s_server, m_temp.Path()); }
+  // The copy's output holds no report of the sanitizers it runs under.
+  static void ExpectNoSanitizerReport(const CTestProcess& player) {
+    EXPECT_EQ(player.Output().find("ERROR: AddressSanitizer"), std::string::npos) << player.Output();
+    EXPECT_EQ(player.Output().find("runtime error"), std::string::npos) << player.Output();
+  }
+  // xdotool with these arguments on the server; a failure when it fails.
+  static void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int code = -1;
+    RunTool(argv, s_server->Environment(), &code);
+    ASSERT_EQ(code, 0) << (args.empty() ? "" : args.front());
   }
   std::string ProfileFile() const { return m_temp.File("config") + "/Brightquill/Qel Player 4.9.8.ini"; }
   std::string Embedded(const std::string& name) const { return m_temp.Path() + "/QELPlayer/" + name; }

@@ -29,3 +29,10 @@ StoredScriptLine StoredCommand(int opcode, int shape, std::string arg1, std::str
   line.arg2 = std::move(arg2);
   return line;
 }
+
+StoredScriptLine StoredAssignment(std::string text) {
+  StoredScriptLine line;
+  line.opcode = 99;
+  line.arg2 = std::move(text);
+  return line;
+}

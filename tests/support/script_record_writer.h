@@ -23,3 +23,5 @@ void AppendScriptRecord(std::vector<uint8_t>& out, const std::vector<StoredScrip
 
 // Convenience for the usual command line: opcode, shape and its quoted arguments.
 StoredScriptLine StoredCommand(int opcode, int shape, std::string arg1 = "", std::string arg2 = "");
+// An assignment line (opcode 99) of the text, "name=expression".
+StoredScriptLine StoredAssignment(std::string text);

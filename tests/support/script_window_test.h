@@ -14,19 +14,15 @@
 #include "player/player_modules.h"
 #include "script/script_host.h"
 #include "support/document_writer.h"
-
-class CSilentSink : public CScriptMessageSink {
- public:
-  void ShowMessage(const std::string&) override {}
-};
+#include "support/silent_sink.h"
 
 template <typename Dlg = CPlayerDlg>
 class ScriptWindowTest : public testing::Test {
  protected:
-  // Reads the document into the window and makes the window at rect.
+  // Reads the document into the window and makes the window at rect; m_document keeps the bytes.
   void Open(const TestDocument& doc, RECT rect = RECT{0, 0, 300, 200}) {
-    std::vector<uint8_t> bytes = WritePlainDocument(doc);
-    CArchive ar(bytes.data(), bytes.size(), "");
+    m_document = WritePlainDocument(doc);
+    CArchive ar(m_document.data(), m_document.size(), "");
     m_dlg.Serialize(ar);
     ASSERT_FALSE(m_dlg.m_bLoadError);
     m_dlg.SetModules(&m_modules);
@@ -66,7 +62,9 @@ class ScriptWindowTest : public testing::Test {
     m_dlg.m_evaluator.GetStringVariable(name, text);
     return text;
   }
+  std::string Current() { return m_dlg.m_pages.GetCurrentPage()->m_strName; }
 
+  std::vector<uint8_t> m_document;
   Dlg m_dlg;
   CPlayerModules m_modules{m_dlg};
   CSilentSink m_sink;

@@ -41,8 +41,16 @@ CTestFolder::CTestFolder() {
 }
 
 CTestFolder::~CTestFolder() {
+  // A test may have taken the folder's permissions away; it goes all the same.
   std::error_code ec;
+  std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(m_path, ec);
+}
+
+std::string CTestFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+  const std::string path = File(name);
+  WriteTestFile(path, bytes);
+  return path;
 }
 
 void WriteTestFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -28,6 +28,8 @@ class CTestFolder {
   CTestFolder& operator=(const CTestFolder&) = delete;
   const std::string& Path() const { return m_path; }
   std::string File(const std::string& name) const { return m_path + "/" + name; }
+  // Writes the bytes to a file of that name in the folder; its path.
+  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
 
  private:
   std::string m_path;

@@ -132,6 +132,19 @@ std::string CXvfbServer::WindowName(unsigned long window) const {
   return out;
 }
 
+std::vector<unsigned long> CXvfbServer::WindowsNamed(const std::string& name) const {
+  std::istringstream out(RunTool({"xdotool", "search", "--name", "^" + name + "$"}, Environment()));
+  std::vector<unsigned long> windows;
+  for (unsigned long window; out >> window;) windows.push_back(window);
+  return windows;
+}
+
+pid_t CXvfbServer::WindowPid(unsigned long window) const {
+  std::istringstream out(RunTool({"xdotool", "getwindowpid", std::to_string(window)}, Environment()));
+  pid_t pid = -1;
+  return out >> pid ? pid : -1;
+}
+
 SIZE CXvfbServer::ClientSize(unsigned long window) const {
   std::string out = RunTool({"xwininfo", "-id", std::to_string(window)}, Environment());
   return {Field(out, "Width:"), Field(out, "Height:")};

@@ -34,6 +34,10 @@ class CXvfbServer {
   // The visible window of the process, waiting up to timeoutMs; 0 when it has none.
   unsigned long FindWindow(pid_t pid, int timeoutMs) const;
   std::string WindowName(unsigned long window) const;
+  // The windows whose whole title is name, now.
+  std::vector<unsigned long> WindowsNamed(const std::string& name) const;
+  // The process that made the window; -1 when that is not known.
+  pid_t WindowPid(unsigned long window) const;
   SIZE ClientSize(unsigned long window) const;
   // The window's pixels, rows top-down, 3 bytes each; also saved as a PNG when pngPath is given.
   std::vector<uint8_t> Screenshot(unsigned long window, SIZE size, const std::string& pngPath = "") const;

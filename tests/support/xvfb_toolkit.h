@@ -18,6 +18,8 @@ class CXvfbToolkit {
   CXvfbToolkit& operator=(const CXvfbToolkit&) = delete;
 
   const std::string& Display() const { return m_display; }
+  // The server started for the toolkit (the first form only).
+  const CXvfbServer& Server() const { return *m_server; }
   // Ends the toolkit now, as the player's does when main returns; the server stays.
   void EndToolkit();
 

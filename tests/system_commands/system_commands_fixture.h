@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/page_object_types.h"
 #include "platform/clipboard.h"
 #include "player/player_dlg.h"
 #include "support/object_record_writer.h"
@@ -19,15 +20,6 @@ class CTestPlayerDlg : public CPlayerDlg {
   CClipboard* clipboard = nullptr;
 };
 
-inline TestObject TextObject(const std::string& name, RECT rect, const std::string& content) {
-  TestObject text;
-  text.type = 1;
-  text.name = name;
-  text.rect = rect;
-  text.content = content;
-  return text;
-}
-
 class SystemCommandsTest : public ScriptWindowTest<CTestPlayerDlg> {
  protected:
   void SetUp() override {
@@ -36,12 +28,9 @@ class SystemCommandsTest : public ScriptWindowTest<CTestPlayerDlg> {
     for (const char* name : {"One", "Two"}) {
       TestPage page;
       page.name = name;
-      TestObject box;
-      box.type = 2;
-      box.name = "Box";
-      box.rect = RECT{10, 20, 110, 70};
-      std::vector<TestObject> objects{box, TextObject("Label", RECT{10, 100, 200, 130}, "")};
-      if (page.name == "One") objects.push_back(TextObject("CBK_ReturnVal", RECT{150, 20, 290, 50}, ""));
+      std::vector<TestObject> objects{TestObject::Named(OBJ_RECTANGLE, "Box", RECT{10, 20, 110, 70}),
+                                      TestObject::Named(OBJ_TEXT, "Label", RECT{10, 100, 200, 130})};
+      if (page.name == "One") objects.push_back(TestObject::Named(OBJ_TEXT, "CBK_ReturnVal", RECT{150, 20, 290, 50}));
       page.objectCount = static_cast<uint32_t>(objects.size());
       page.objectRecords = WriteObjectRecords(objects, doc.version);
       doc.pageManager.pages.push_back(page);
@@ -50,8 +39,8 @@ class SystemCommandsTest : public ScriptWindowTest<CTestPlayerDlg> {
     master.name = "Master Layer";
     master.objectCount = 2;
     master.objectRecords = WriteObjectRecords(
-        {TextObject("CBK_MsgEx", RECT{10, 150, 290, 180}, "old"),
-         TextObject("CBK_SelColor", RECT{10, 180, 290, 199}, "")},
+        {TestObject::Named(OBJ_TEXT, "CBK_MsgEx", RECT{10, 150, 290, 180}, "old"),
+         TestObject::Named(OBJ_TEXT, "CBK_SelColor", RECT{10, 180, 290, 199})},
         doc.version);
     Open(doc);
   }

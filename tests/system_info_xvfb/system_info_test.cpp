@@ -1,25 +1,15 @@
 // What the script host tells scripts of the system, on an X server of 1280 x 1024 at 24 bits.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "platform/system_info.h"
 #include "player/main_window_script_host.h"
 #include "player/player_dlg.h"
-#include "support/xvfb_toolkit.h"
+#include "support/x_server_environment.h"
 
 namespace {
 
-class XvfbToolkit : public ::testing::Environment {
- public:
-  void SetUp() override { m_toolkit = std::make_unique<CXvfbToolkit>("test_system_info_xvfb", 1280, 1024); }
-  void TearDown() override { m_toolkit.reset(); }
-
- private:
-  std::unique_ptr<CXvfbToolkit> m_toolkit;
-};
-
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new XvfbToolkit);
+testing::Environment* const g_environment =
+    testing::AddGlobalTestEnvironment(new CXServerEnvironment("test_system_info_xvfb", 1280, 1024));
 
 TEST(SystemInfo, TheScreenItsWorkAreaAndTrueColour) {
   EXPECT_EQ((SIZE{1280, 1024}), GetScreenSize());

@@ -20,13 +20,6 @@ namespace {
 constexpr int kWindowTimeoutMs = 60000;  // a loaded machine starts the copy slowly
 constexpr uint32_t kInput = 22, kHotSpot = 4, kScript = 17;
 
-StoredScriptLine Assignment(const std::string& text) {
-  StoredScriptLine line;
-  line.opcode = 99;
-  line.arg2 = text;
-  return line;
-}
-
 // A one-line field with a single-line border at (20, top), its text in "<name>$" and its value in
 // "<name>".
 TestObject Field(const std::string& name, int top, int inputType, const std::string& content = "") {
@@ -58,16 +51,16 @@ class Typing : public CPlayerOnXTest {
     save.clickable = 1;
     // The text of each field into a file of its name; the integer field's value as that many x.
     for (const char* name : {"Amount", "Second", "Third"})
-      save.scripts[1].push_back(Assignment("r=strtofile('" + m_folder.File(name) + "'," + name + "$,'0','0')"));
-    save.scripts[1].push_back(Assignment("x$=strofchar('x',Amount)"));
-    save.scripts[1].push_back(Assignment("r=strtofile('" + m_folder.File("AmountValue") + "',x$,'0','0')"));
+      save.scripts[1].push_back(StoredAssignment("r=strtofile('" + m_folder.File(name) + "'," + name + "$,'0','0')"));
+    save.scripts[1].push_back(StoredAssignment("x$=strofchar('x',Amount)"));
+    save.scripts[1].push_back(StoredAssignment("r=strtofile('" + m_folder.File("AmountValue") + "',x$,'0','0')"));
     // The key Q adds a line to a file.
     TestObject key;
     key.type = kScript;
     key.name = "Key Q";
     key.hoverTarget = "Q";
     key.options = {1, 'Q', 0};  // bound to the key without modifiers
-    key.scripts[1] = {Assignment("r=strtofile('" + m_folder.File("keys") + "','Q','1','1')")};
+    key.scripts[1] = {StoredAssignment("r=strtofile('" + m_folder.File("keys") + "','Q','1','1')")};
     const std::vector<TestObject> objects = {Field("Amount", 20, 1), Field("Second", 60, 0),
                                              Field("From", 100, 0, "copied"), Field("Third", 140, 0), save, key};
     doc.pageManager.pages[0].objectCount = static_cast<uint32_t>(objects.size());
@@ -78,7 +71,7 @@ class Typing : public CPlayerOnXTest {
     exit.name = "CBK_EXIT";
     exit.rect = RECT{0, 0, 1, 1};
     exit.hidden = 1;
-    exit.scripts[1] = {Assignment("r=strtofile('" + m_folder.File("exit") + "','asked','0','0')")};
+    exit.scripts[1] = {StoredAssignment("r=strtofile('" + m_folder.File("exit") + "','asked','0','0')")};
     doc.pageManager.masterLayer.objectCount = 1;
     doc.pageManager.masterLayer.objectRecords = WriteObjectRecords({exit}, doc.version);
     m_exe = MakeStandaloneCopy(m_folder.File("typing"), WriteDocument(doc, TestContainerForm::kPackedZlib));
@@ -88,8 +81,7 @@ class Typing : public CPlayerOnXTest {
     m_player->Signal(SIGTERM);
     ASSERT_TRUE(m_player->WaitForExit(10000));
     EXPECT_EQ(m_player->ExitCode(), 0) << m_player->Output();
-    EXPECT_EQ(m_player->Output().find("ERROR: AddressSanitizer"), std::string::npos) << m_player->Output();
-    EXPECT_EQ(m_player->Output().find("runtime error"), std::string::npos) << m_player->Output();
+    ExpectNoSanitizerReport(*m_player);
   }
   void Start() {
     m_player = std::make_unique<CTestProcess>(m_exe, std::vector<std::string>{}, Environment());
@@ -107,12 +99,6 @@ class Typing : public CPlayerOnXTest {
       return colour(10, 5) == RGB(255, 255, 255) && colour(20, 150) == RGB(0, 0, 0);
     }, kWindowTimeoutMs)) << m_player->Output();
     Xdotool({"windowfocus", "--sync", std::to_string(m_window)});
-  }
-  void Xdotool(std::vector<std::string> args) const {
-    args.insert(args.begin(), "xdotool");
-    int code = -1;
-    RunTool(args, s_server->Environment(), &code);
-    ASSERT_EQ(code, 0) << args[1];
   }
   void Click(int x, int y, const std::string& button = "1", const std::string& repeat = "1") const {
     Xdotool({"mousemove", "--window", std::to_string(m_window), std::to_string(x), std::to_string(y)});

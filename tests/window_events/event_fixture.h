@@ -13,6 +13,7 @@
 #include "player/player_dlg.h"
 #include "player/player_modules.h"
 #include "support/message_log.h"
+#include "support/silent_sink.h"
 
 class CAnsweringModules : public CPlayerModules {
  public:
@@ -75,9 +76,7 @@ class WindowEvents : public testing::Test {
     return object;
   }
   void Compile(CScript& script, const std::string& text) {
-    struct Sink : CScriptMessageSink {
-      void ShowMessage(const std::string&) override {}
-    } sink;
+    CSilentSink sink;
     script.Compile(text, FALSE, sink);
   }
   double Number(const std::string& name) {

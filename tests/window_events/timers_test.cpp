@@ -3,6 +3,7 @@
 #include "document/page_object_types.h"
 #include "event_fixture.h"
 #include "player/page_scripts.h"
+#include "support/null_object_parts.h"
 
 namespace {
 
@@ -104,17 +105,14 @@ TEST_F(WindowEvents, OtherIdsGoOnToTheThreePagesInOrder) {
   EXPECT_EQ(modules.pageTimers, (std::vector<std::string>{"Master Layer 000 1", "One 1", "Master Page 000 1"}));
 }
 
-class FakeGif : public CGifDecoderPart {
+class FakeGif : public NullGifDecoder {
  public:
-  BOOL LoadFromMemory(const BYTE*, size_t) override { return TRUE; }
   int GetFrameCount() const override { return 3; }
   BOOL GetFrameInfo(int frame, GifFrameInfo* info) const override {
     if (frame < 0 || frame >= 3) return FALSE;
     info->delay = static_cast<WORD>(10 * (frame + 1));
     return TRUE;
   }
-  void SetUseOwnKey(BOOL) override {}
-  void DrawFrame(CDC&, int, int, int, BOOL, COLORREF) override {}
 };
 
 TEST_F(WindowEvents, GifFramesStepAtTheirDelaysAndEndOrLoop) {
