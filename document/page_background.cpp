@@ -6,17 +6,12 @@
 #include "document/page.h"
 #include "imaging/img_lib.h"
 #include "platform/app_message.h"
+#include "platform/ascii_case.h"
 #include "platform/drawing/dc.h"
-#include "script/script_text.h"
 
 namespace {
 
 bool IsPrinting(const CDC& dc) { return dc.GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER; }
-
-bool EndsWithIgnoringCase(const std::string& text, const char* ending) {
-  const std::string end = ending;
-  return text.size() >= end.size() && AsciiLower(text.substr(text.size() - end.size())) == AsciiLower(end);
-}
 
 // A bitmap selected into a memory DC once for all the places it is drawn at.
 class CBitmapPlacer {
@@ -113,9 +108,9 @@ BOOL CPage::LoadBackgroundImage(const std::string& fileName) {
   if (fileName.empty()) return FALSE;
   UINT w = 0, h = 0;
   CRgbBuffer picture;
-  if (EndsWithIgnoringCase(fileName, ".jpg"))
+  if (EndsWithIgnoringAsciiCase(fileName, ".jpg"))
     picture = ImgLoadJpegFile(fileName.c_str(), &w, &h);
-  else if (EndsWithIgnoringCase(fileName, ".bmp"))
+  else if (EndsWithIgnoringAsciiCase(fileName, ".bmp"))
     picture = ImgLoadBmpFile(fileName.c_str(), &w, &h);
   if (picture.IsEmpty() || w == 0 || h == 0) {
     AfxMessageBox("Image Load Error");

@@ -2,6 +2,7 @@
 // hosted program. Each routine leaves the DC's selection and clip as it found them.
 #include "document/page_object.h"
 #include "platform/drawing/dc.h"
+#include "platform/rect_ops.h"
 #include "platform/system_metrics.h"
 
 namespace {
@@ -10,8 +11,6 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kLight = 0xE0E0E0;
 constexpr COLORREF kGrey = 0x808080;
 constexpr COLORREF kDark = 0x404040;
-
-RECT Inflated(const RECT& r, int d) { return RECT{r.left - d, r.top - d, r.right + d, r.bottom + d}; }
 
 // The four sides of an ellipse's outline, each drawn once more with one edge moved in.
 void EllipseOutline(CDC& dc, const RECT& r) {
