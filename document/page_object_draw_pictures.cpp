@@ -1,9 +1,13 @@
 // Pictures on the page: the three picture helpers (plain, keyed, blended over what lies below),
 // the Bitmap with its frame, the video still, the image buttons and the Matrix.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include <immintrin.h>
 
 #include "document/dib_section.h"
 #include "document/page_object.h"
@@ -52,11 +56,72 @@ void DrawShownPicture(const CPageObject& o, CDC* pDC, DrawFn draw) {
   pDC->RestoreDC(saved);
 }
 
-// Each destination channel becomes (1 - w) x d + w x s, truncated; also built for wider vectors,
-// used where the processor has them. That build has no fused multiply-add: the same bits either way.
-__attribute__((target_clones("avx2", "default"))) void BlendChannels(BYTE* __restrict d, const BYTE* __restrict s,
-                                                                       const double* __restrict w, size_t n) {
-  for (size_t k = 0; k < n; ++k) d[k] = static_cast<BYTE>((1 - w[k]) * d[k] + w[k] * s[k]);
+// Each channel of n pixels becomes (1 - w) x d + w x s, truncated, w being its pixel's weight.
+void BlendPixels(BYTE* d, const BYTE* s, const double* w, size_t n) {
+  for (size_t p = 0; p < n; ++p)
+    for (size_t c = 3 * p; c < 3 * p + 3; ++c) d[c] = static_cast<BYTE>((1 - w[p]) * d[c] + w[p] * s[c]);
+}
+
+// The same, four pixels (twelve channels, three vectors of four) at a time. Built without fused
+// multiply-adds, so that it gives the same bits as the plain form.
+__attribute__((target("avx2"))) void BlendPixelsWide(BYTE* d, const BYTE* s, const double* w, size_t n) {
+  const __m256d one = _mm256_set1_pd(1.0);
+  size_t p = 0;
+  for (; p + 4 <= n; p += 4) {
+    const __m256d four = _mm256_loadu_pd(w + p);
+    // The weights of channels 0-3, 4-7 and 8-11: pixels 0 0 0 1, 1 1 2 2 and 2 3 3 3.
+    const __m256d weights[3] = {_mm256_permute4x64_pd(four, 0x40), _mm256_permute4x64_pd(four, 0xA5),
+                                _mm256_permute4x64_pd(four, 0xFE)};
+    __m128i mixed[3];
+    for (int q = 0; q < 3; ++q) {
+      int32_t dv, sv;
+      std::memcpy(&dv, d + 3 * p + 4 * q, 4);
+      std::memcpy(&sv, s + 3 * p + 4 * q, 4);
+      const __m256d dd = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(dv)));
+      const __m256d sd = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(sv)));
+      mixed[q] = _mm256_cvttpd_epi32(
+          _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(one, weights[q]), dd), _mm256_mul_pd(weights[q], sd)));
+    }
+    // Twelve bytes back: the values lie within 0 ... 255, so saturating packs keep them.
+    const __m128i bytes =
+        _mm_packus_epi16(_mm_packus_epi32(mixed[0], mixed[1]), _mm_packus_epi32(mixed[2], mixed[2]));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + 3 * p), bytes);
+    const int32_t last = _mm_extract_epi32(bytes, 2);
+    std::memcpy(d + 3 * p + 8, &last, 4);
+  }
+  BlendPixels(d + 3 * p, s + 3 * p, w + p, n - p);
+}
+
+void BlendRow(BYTE* d, const BYTE* s, const double* w, size_t n) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide)
+    BlendPixelsWide(d, s, w, n);
+  else
+    BlendPixels(d, s, w, n);
+}
+
+// The weight of each mask value at an opacity, worked out again only when the opacity changes:
+// the pictures of a page mostly share one.
+const double* MaskWeights(double opacity) {
+  thread_local struct {
+    uint64_t opacityBits = ~uint64_t(0);  // a NaN's: no opacity given yet
+    double weight[256];
+  } table;
+  if (std::bit_cast<uint64_t>(opacity) != table.opacityBits) {
+    for (int m = 0; m < 256; ++m) table.weight[m] = std::min(opacity * m / 255, 1.0);
+    table.opacityBits = std::bit_cast<uint64_t>(opacity);
+  }
+  return table.weight;
+}
+
+// The shown picture blended, keyed or plain, as the object's flags ask.
+void DrawShownPictureAsFlagged(CPageObject& o, CDC* pDC) {
+  if (o.m_nOption4)
+    o.DrawImageBlended(pDC);
+  else if (o.m_nOption1)
+    o.DrawImageKeyed(pDC);
+  else
+    o.DrawImage(pDC);
 }
 
 }  // namespace
@@ -99,27 +164,23 @@ BOOL CPageObject::BlendWithMask(BYTE* dst, int dstW, int dstH, const BYTE* src, 
   const int right = static_cast<int>(std::min<int64_t>(dstW, int64_t(x) + srcW));
   const int bottom = static_cast<int>(std::min<int64_t>(dstH, int64_t(y) + srcH));
   const BYTE kr = GetRValue(keyColour), kg = GetGValue(keyColour), kb = GetBValue(keyColour);
-  // The weight of each mask value, worked out once.
-  double weight[256];
-  for (int m = 0; m < 256; ++m) weight[m] = std::min(opacity * m / 255, 1.0);
   if (left >= right) return TRUE;
-  // Each row in two passes: the weight of every channel, then the channels in one run that the
-  // compiler turns into vector code. A key-coloured pixel weighs 0, which keeps the destination's
-  // value exactly: (1 - 0) x d + 0 x s is d.
-  const size_t rowBytes = size_t(right - left) * 3;
-  std::vector<double> channelWeight(rowBytes);
+  const double* weight = MaskWeights(opacity);
+  // Each row in two passes: the weight of every pixel, then the channels. A key-coloured pixel
+  // weighs 0, which keeps the destination's value exactly: (1 - 0) x d + 0 x s is d.
+  const size_t rowPixels = size_t(right - left);
+  std::vector<double> pixelWeight(rowPixels);
   for (int i = top; i < bottom; ++i) {
-    BYTE* __restrict d = dst + (size_t(i) * dstW + left) * 3;
-    const BYTE* __restrict s = src + (size_t(i - y) * srcW + (left - x)) * 3;
+    BYTE* d = dst + (size_t(i) * dstW + left) * 3;
+    const BYTE* s = src + (size_t(i - y) * srcW + (left - x)) * 3;
     const BYTE* maskRow = mask + size_t(i % maskH) * maskW * 3;
-    double* __restrict w = channelWeight.data();
-    for (int j = left, mj = left % maskW; j < right; ++j, w += 3) {
+    double* w = pixelWeight.data();
+    for (int j = left, mj = left % maskW; j < right; ++j, ++w) {
       const BYTE* p = s + size_t(j - left) * 3;
-      const double a = keyed && p[0] == kr && p[1] == kg && p[2] == kb ? 0.0 : weight[maskRow[size_t(mj) * 3]];
+      *w = keyed && p[0] == kr && p[1] == kg && p[2] == kb ? 0.0 : weight[maskRow[size_t(mj) * 3]];
       if (++mj == maskW) mj = 0;
-      w[0] = w[1] = w[2] = a;
     }
-    BlendChannels(d, s, channelWeight.data(), rowBytes);
+    BlendRow(d, s, pixelWeight.data(), rowPixels);
   }
   return TRUE;
 }
@@ -142,12 +203,7 @@ void CPageObject::DrawBitmap(CDC* pDC) {
     }
     pDC->FillSolidRect(fill, m_clrFrame);
   }
-  if (m_nOption4)
-    DrawImageBlended(pDC);
-  else if (m_nOption1)
-    DrawImageKeyed(pDC);
-  else
-    DrawImage(pDC);
+  DrawShownPictureAsFlagged(*this, pDC);
 }
 
 void CPageObject::DrawVideoStill(CDC* pDC) {
@@ -157,12 +213,7 @@ void CPageObject::DrawVideoStill(CDC* pDC) {
     const int state = m_pVideo->GetState();
     if (!(state == 4 || (m_pVideo->HasMediaControl() && (state == 5 || state == 6)))) return;
   }
-  if (m_nOption4)
-    DrawImageBlended(pDC);
-  else if (m_nOption1)
-    DrawImageKeyed(pDC);
-  else
-    DrawImage(pDC);
+  DrawShownPictureAsFlagged(*this, pDC);
 }
 
 void CPageObject::DrawImageButton(CDC* pDC) {

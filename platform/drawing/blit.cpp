@@ -55,17 +55,19 @@ Conversion ConversionBetween(const DcImpl& dst, bool sourceMono, COLORREF source
 template <typename Sample>
 void Compose(DcImpl& dst, int x, int y, int w, int h, DWORD rop, Sample sample) {
   QImage& image = *dst.Target();
+  uchar* bits = image.bits();  // once: scanLine would check for sharing on every row
+  const qsizetype bytesPerLine = image.bytesPerLine();
   QRect area(x, y, int(DcImpl::Hold(w)), int(DcImpl::Hold(h)));
-  for (const QRect& clip : dst.DeviceClip()) {
+  dst.ForEachClipRect([&](const QRect& clip) {
     QRect part = clip.intersected(area);
     for (int row = part.top(); row <= part.bottom() && !part.isEmpty(); ++row) {
-      QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(row));
+      QRgb* out = reinterpret_cast<QRgb*>(bits + row * bytesPerLine);
       for (int col = part.left(); col <= part.right(); ++col) {
         QRgb s;
         if (sample(col - x, row - y, s)) out[col] = Combine(out[col], s, rop);
       }
     }
-  }
+  });
 }
 
 // How a stretched copy maps the destination's columns (or rows) to the source's: negative
@@ -133,12 +135,16 @@ BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int 
   if (plain && convert.kind == Conversion::Same && rop == SRCCOPY) {
     // Plain and key-colour copies: whole runs of the row.
     QRect area = QRect(d.x, d.y, int(DcImpl::Hold(w)), int(DcImpl::Hold(h))).intersected(QRect(d.x - s.x, d.y - s.y, sw, sh));
-    for (const QRect& clip : dst.DeviceClip()) {
+    // The bits of both surfaces are taken once per blit: scanLine checks for sharing on every row.
+    uchar* outBits = target->bits();
+    const uchar* inBits = source->constBits();
+    const qsizetype outStride = target->bytesPerLine(), inStride = source->bytesPerLine();
+    dst.ForEachClipRect([&](const QRect& clip) {
       QRect part = clip.intersected(area);
-      if (part.isEmpty()) continue;
+      if (part.isEmpty()) return;
       for (int row = part.top(); row <= part.bottom(); ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source->constScanLine(row - d.y + s.y)) + part.left() - d.x + s.x;
-        QRgb* out = reinterpret_cast<QRgb*>(target->scanLine(row)) + part.left();
+        const QRgb* in = reinterpret_cast<const QRgb*>(inBits + (row - d.y + s.y) * inStride) + part.left() - d.x + s.x;
+        QRgb* out = reinterpret_cast<QRgb*>(outBits + row * outStride) + part.left();
         if (!key) {
           std::memcpy(out, in, size_t(part.width()) * 4);
           continue;
@@ -146,16 +152,18 @@ BOOL BlitFrom(DcImpl& dst, int x, int y, int w, int h, DcImpl& src, int xs, int 
         const QRgb k = *key & 0xFFFFFF;
         for (int i = 0, n = part.width(); i < n; ++i) out[i] = (in[i] & 0xFFFFFF) == k ? out[i] : in[i];
       }
-    }
+    });
     return TRUE;
   }
   // Key-colour copies drop pixels and never combine them.
   const int mode = key ? COLORONCOLOR : dst.st.stretchMode;
+  const uchar* inBits = source->constBits();
+  const qsizetype inStride = source->bytesPerLine();
   Compose(dst, d.x, d.y, w, h, rop, [&](int i, int j, QRgb& out) {
     return StretchedPixel(ax, ay, i, j, mode, [&](int ox, int oy, QRgb& p) {
       const int sx = s.x + ox, sy = s.y + oy;
       if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) return false;
-      p = reinterpret_cast<const QRgb*>(source->constScanLine(sy))[sx];
+      p = reinterpret_cast<const QRgb*>(inBits + sy * inStride)[sx];
       if (key && ((p ^ *key) & 0xFFFFFF) == 0) return false;
       p = convert(p);
       return true;
@@ -348,13 +356,12 @@ BOOL CDC::SetRgbPixels(int x, int y, int width, int height, const BYTE* rgb, con
   const uint32_t k = key ? *key & 0xFFFFFF : 0;  // a COLORREF's low bytes are red, green, blue
   uchar* first = image->bits();
   const qsizetype bytesPerLine = image->bytesPerLine();
-  for (const QRect& clip : m_impl->DeviceClip()) {
+  m_impl->ForEachClipRect([&](const QRect& clip) {
     const QRect part = clip.intersected(area);
-    if (part.isEmpty()) continue;
-    for (int row = part.top(); row <= part.bottom(); ++row)
+    for (int row = part.top(); row <= part.bottom() && !part.isEmpty(); ++row)
       PixelsFromRgb(rgb + (size_t(row - p.y) * size_t(width) + size_t(part.left() - p.x)) * 3,
                     reinterpret_cast<QRgb*>(first + row * bytesPerLine) + part.left(), part.width(), key != nullptr, k);
-  }
+  });
   return TRUE;
 }
 

@@ -27,6 +27,18 @@ QRegion DcImpl::DeviceClip() const {
   return st.hasClip ? all.intersected(st.clip) : all;
 }
 
+bool DcImpl::SimpleClip(QRect& box) const {
+  if (systemClip || (st.hasClip && st.clip.rectCount() > 1)) return false;
+  const QImage* image = Target();
+  if (!image && jobPage.isEmpty()) {
+    box = QRect();
+    return true;
+  }
+  box = image ? image->rect() : QRect(QPoint(0, 0), jobPage);
+  if (st.hasClip) box = box.intersected(st.clip.boundingRect());
+  return true;
+}
+
 QRgb DcImpl::StoredPixel(COLORREF c) const {
   if (Monochrome()) {
     int level = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
@@ -35,10 +47,29 @@ QRgb DcImpl::StoredPixel(COLORREF c) const {
   return PixelFromColorRef(c);
 }
 
-PixelWriter::PixelWriter(QImage& image, const QRegion& clip)
-    : m_bits(image.bits()), m_bytesPerLine(image.bytesPerLine()), m_rects(clip.begin(), clip.end()) {}
+PixelWriter::PixelWriter(QImage& image, const DcImpl& dc) : m_bits(image.bits()), m_bytesPerLine(image.bytesPerLine()) {
+  if (QRect box; dc.SimpleClip(box)) {
+    if (!box.isEmpty()) m_rects.append(box);
+    SetBox(box);
+  } else {
+    SetRects(dc.DeviceClip());
+  }
+}
 
-void PixelWriter::Span(int y, int x0, int x1, QRgb pixel) {
+PixelWriter::PixelWriter(QImage& image, const QRegion& clip) : m_bits(image.bits()), m_bytesPerLine(image.bytesPerLine()) {
+  SetRects(clip);
+}
+
+void PixelWriter::SetRects(const QRegion& clip) {
+  m_rects.append(clip.begin(), int(clip.rectCount()));
+  SetBox(clip.boundingRect());
+}
+
+void PixelWriter::SetBox(const QRect& box) {
+  if (!m_rects.isEmpty()) m_box = RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+}
+
+void PixelWriter::SpanInRects(int y, int x0, int x1, QRgb pixel) {
   for (const QRect& r : m_rects) {
     if (y < r.top() || y > r.bottom()) continue;
     int a = std::max(x0, r.left()), b = std::min(x1, r.right() + 1);
@@ -186,6 +217,7 @@ BOOL CDC::RestoreDC(int savedDC) {
 namespace {
 
 int ClipKind(const DcImpl& d) {
+  if (QRect box; d.SimpleClip(box)) return box.isEmpty() ? NULLREGION : SIMPLEREGION;
   QRegion clip = d.DeviceClip();
   if (clip.isEmpty()) return NULLREGION;
   return clip.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
@@ -226,7 +258,7 @@ int CDC::GetClipRgn(CRgn* region) const {
 int CDC::GetClipBox(RECT* rect) const {
   if (!rect) return RGN_ERROR;
   const DcImpl& d = *m_impl;
-  QRect box = d.DeviceClip().boundingRect();
+  QRect box = d.ClipBox();
   if (box.isEmpty()) {
     *rect = RECT{};
     return IsValid() ? NULLREGION : RGN_ERROR;
@@ -238,13 +270,23 @@ int CDC::GetClipBox(RECT* rect) const {
 
 BOOL CDC::RectVisible(const RECT& r) const {
   const DcImpl& d = *m_impl;
-  return d.DeviceClip().intersects(LogicalToDeviceRect(d, r.left, r.top, r.right, r.bottom));
+  const QRect rect = LogicalToDeviceRect(d, r.left, r.top, r.right, r.bottom);
+  if (QRect box; d.SimpleClip(box)) {
+    // As QRegion::intersects answers for a region of one rectangle: a rectangle of no width but
+    // some height (a vertical line's) meets what its left edge lies in.
+    if (box.isEmpty() || rect.isNull()) return FALSE;
+    const QRect n = rect.normalized();
+    return box.right() >= n.left() && box.left() <= n.right() && box.bottom() >= n.top() && box.top() <= n.bottom();
+  }
+  return d.DeviceClip().intersects(rect);
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {
   const DcImpl& d = *m_impl;
   POINT p = d.ToDevice({x, y});
-  if (!d.Target() || !d.DeviceClip().contains(QPoint(p.x, p.y))) return CLR_INVALID;
+  if (!d.Target()) return CLR_INVALID;
+  QRect box;
+  if (d.SimpleClip(box) ? !box.contains(p.x, p.y) : !d.DeviceClip().contains(QPoint(p.x, p.y))) return CLR_INVALID;
   return ColorRefFromPixel(d.Target()->pixel(p.x, p.y));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <QImage>
 #include <QRegion>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,19 @@ struct DcImpl {
   bool Monochrome() const;
   // The pixels that may be drawn: the surface less what the clip region leaves out.
   QRegion DeviceClip() const;
+  // f(rect) for each rectangle of DeviceClip; a clip of one rectangle (or none) needs no region
+  // arithmetic, which would allocate on every drawing call.
+  template <typename F>
+  void ForEachClipRect(F f) const {
+    QRect box;
+    if (!SimpleClip(box)) {
+      for (const QRect& r : DeviceClip()) f(r);
+    } else if (!box.isEmpty()) {
+      f(box);
+    }
+  }
+  // Whether DeviceClip is box (possibly empty), without a system clip or a clip of several rectangles.
+  bool SimpleClip(QRect& box) const;
   // Coordinates far beyond any surface are held at +-2^29, so that sizes computed from them fit.
   POINT ToDevice(POINT p) const {
     return {Hold(int64_t(p.x) - st.windowOrg.x + st.viewportOrg.x), Hold(int64_t(p.y) - st.windowOrg.y + st.viewportOrg.y)};
@@ -68,28 +82,49 @@ struct DcImpl {
     return {Hold(int64_t(p.x) + st.windowOrg.x - st.viewportOrg.x), Hold(int64_t(p.y) + st.windowOrg.y - st.viewportOrg.y)};
   }
   static LONG Hold(int64_t v) { return LONG(std::clamp<int64_t>(v, -(int64_t(1) << 29), int64_t(1) << 29)); }
-  // The bounding box of DeviceClip, for scan conversion.
-  RECT ClipBounds() const {
-    QRect b = DeviceClip().boundingRect();
-    return b.isEmpty() ? RECT{} : RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+  // The bounding box of DeviceClip.
+  QRect ClipBox() const {
+    QRect box;
+    return SimpleClip(box) ? box : DeviceClip().boundingRect();
   }
   // A colour as stored in the surface (black or white on a monochrome one).
   QRgb StoredPixel(COLORREF c) const;
 };
 
-// Writes spans and pixels into a surface within a clip region.
+// Writes spans and pixels into a DC's surface within its clip.
 class PixelWriter {
  public:
+  PixelWriter(QImage& image, const DcImpl& dc);  // within the DC's clip
   PixelWriter(QImage& image, const QRegion& clip);
-  void Span(int y, int x0, int x1, QRgb pixel);
-  void Pixel(int x, int y, QRgb pixel) { Span(y, x, x + 1, pixel); }
+  void Span(int y, int x0, int x1, QRgb pixel) {
+    if (m_rects.size() == 1) {  // the usual case: one clip rectangle
+      if (y < m_box.top || y >= m_box.bottom) return;
+      const int a = std::max(x0, int(m_box.left)), b = std::min(x1, int(m_box.right));
+      if (a < b) std::fill_n(Row(y) + a, b - a, pixel);
+      return;
+    }
+    SpanInRects(y, x0, x1, pixel);
+  }
+  void Pixel(int x, int y, QRgb pixel) {
+    if (m_rects.size() == 1) {
+      if (x >= m_box.left && x < m_box.right && y >= m_box.top && y < m_box.bottom) Row(y)[x] = pixel;
+      return;
+    }
+    SpanInRects(y, x, x + 1, pixel);
+  }
   void InvertPixel(int x, int y);
   void Fill(const QRect& rect, QRgb pixel);
+  // The bounding box of the clip (right and bottom exclusive), for scan conversion.
+  const RECT& Bounds() const { return m_box; }
 
  private:
   QRgb* Row(int y) { return reinterpret_cast<QRgb*>(m_bits + y * m_bytesPerLine); }
+  void SpanInRects(int y, int x0, int x1, QRgb pixel);
+  void SetRects(const QRegion& clip);
+  void SetBox(const QRect& box);
 
   uchar* m_bits;  // taken once: each scanLine call would check whether the image is shared
   qsizetype m_bytesPerLine;
-  std::vector<QRect> m_rects;
+  QVarLengthArray<QRect, 4> m_rects;
+  RECT m_box{};
 };

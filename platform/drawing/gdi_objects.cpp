@@ -164,8 +164,7 @@ BOOL CBitmap::SavePng(const std::string& path) const {
 
 BOOL CPalette::CreatePalette(const PALETTEENTRY* entries, int count) {
   if (count < 0 || (count > 0 && !entries)) return FALSE;
-  m_entries.assign(entries, entries + count);
-  m_bCreated = true;
+  m_entries = std::make_shared<const std::vector<PALETTEENTRY>>(entries, entries + count);
   return TRUE;
 }
 
@@ -176,17 +175,20 @@ CPalette CPalette::Stock(int) {
       {128, 0, 128},   {0, 128, 128},   {192, 192, 192}, {192, 220, 192}, {166, 202, 240},
       {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0},
       {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
-  PALETTEENTRY entries[20];
-  for (int i = 0; i < 20; ++i) entries[i] = {kStatic[i][0], kStatic[i][1], kStatic[i][2], 0};
-  CPalette palette;
-  palette.CreatePalette(entries, 20);
+  static const CPalette palette = [] {
+    PALETTEENTRY entries[20];
+    for (int i = 0; i < 20; ++i) entries[i] = {kStatic[i][0], kStatic[i][1], kStatic[i][2], 0};
+    CPalette made;
+    made.CreatePalette(entries, 20);
+    return made;
+  }();
   return palette;
 }
 
 UINT CPalette::GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const {
-  if (!entries || start >= m_entries.size()) return 0;
-  UINT n = std::min<UINT>(count, UINT(m_entries.size()) - start);
-  std::copy_n(m_entries.begin() + start, n, entries);
+  if (!entries || !m_entries || start >= m_entries->size()) return 0;
+  UINT n = std::min<UINT>(count, UINT(m_entries->size()) - start);
+  std::copy_n(m_entries->begin() + start, n, entries);
   return n;
 }
 

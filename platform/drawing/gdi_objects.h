@@ -97,13 +97,14 @@ class CPalette {
   CPalette() = default;
   BOOL CreatePalette(const PALETTEENTRY* entries, int count);
   static CPalette Stock(int stockObject);  // DEFAULT_PALETTE
-  int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
+  int GetEntryCount() const { return m_entries ? static_cast<int>(m_entries->size()) : 0; }
   UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
-  bool IsNull() const { return !m_bCreated; }
+  bool IsNull() const { return !m_entries; }
 
  private:
-  std::vector<PALETTEENTRY> m_entries;
-  bool m_bCreated = false;
+  // Shared by copies and never changed: each device context state holds a palette, and saving
+  // the state copies it.
+  std::shared_ptr<const std::vector<PALETTEENTRY>> m_entries;
 };
 
 // The classic system colours (Windows Standard scheme).

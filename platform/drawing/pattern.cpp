@@ -12,12 +12,14 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
   POINT a = d.ToDevice({x0, y0}), b = d.ToDevice({x1, y1});
   QRect area(a.x, a.y, b.x - a.x, b.y - a.y);
   const QRgb pattern = d.StoredPixel(d.st.brush.Color()) & 0xFFFFFFu;
-  for (const QRect& clip : d.DeviceClip()) {
+  uchar* bits = image->bits();
+  const qsizetype bytesPerLine = image->bytesPerLine();
+  d.ForEachClipRect([&](const QRect& clip) {
     QRect part = clip.intersected(area);
     for (int row = part.top(); row <= part.bottom() && !part.isEmpty(); ++row) {
-      QRgb* p = reinterpret_cast<QRgb*>(image->scanLine(row)) + part.left();
+      QRgb* p = reinterpret_cast<QRgb*>(bits + row * bytesPerLine) + part.left();
       for (int i = 0; i < part.width(); ++i) p[i] = 0xFF000000u | ((p[i] ^ pattern) & 0xFFFFFFu);
     }
-  }
+  });
   return TRUE;
 }

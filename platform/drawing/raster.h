@@ -28,13 +28,22 @@ void RasterLine(POINT a, POINT b, const RECT& bounds, Plot plot) {
     k0 = std::max<int64_t>(k0, start - (hi - 1));
     k1 = std::min<int64_t>(k1, start - lo + 1);
   }
-  // Bresenham's minor offset at step k; ties go up when the major direction is positive.
-  const int64_t tie = step > 0 ? 0 : 1;
+  if (k0 >= k1) return;
+  // Bresenham's minor offset at step k, (2 minor k + major - tie) / (2 major), carried from step to
+  // step with its remainder; ties go up when the major direction is positive.
+  const int64_t tie = step > 0 ? 0 : 1, divisor = 2 * major;
+  int64_t rest = 2 * minor * k0 + major - tie;
+  int64_t m = rest / divisor;
+  rest -= m * divisor;
   for (int64_t k = k0; k < k1; ++k) {
-    int64_t m = (2 * minor * k + major - tie) / (2 * major);
     int64_t x = xMajor ? start + step * k : a.x + sx * m;
     int64_t y = xMajor ? a.y + sy * m : start + step * k;
     plot(int(x), int(y));
+    rest += 2 * minor;  // at most one divisor more: minor <= major
+    if (rest >= divisor) {
+      ++m;
+      rest -= divisor;
+    }
   }
 }
 

@@ -1,4 +1,6 @@
 // Lines, shapes, fills and the classic 3-D look.
+#include <optional>
+
 #include "platform/drawing/dc.h"
 #include "platform/drawing/dc_impl.h"
 #include "platform/drawing/raster.h"
@@ -14,6 +16,20 @@ RECT DeviceRect(const DcImpl& d, int left, int top, int right, int bottom) {
 
 void FillDeviceRect(PixelWriter& w, const RECT& r, QRgb pixel) {
   if (r.right > r.left && r.bottom > r.top) w.Fill(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), pixel);
+}
+
+// What a shape draws with: the surface within the clip, its device rectangle and whether a pen
+// outlines it. None without a surface.
+struct ShapeCanvas {
+  PixelWriter writer;
+  RECT rect;
+  bool pen;
+};
+
+std::optional<ShapeCanvas> CanvasFor(DcImpl& d, int left, int top, int right, int bottom) {
+  QImage* image = d.Target();
+  if (!image) return std::nullopt;
+  return ShapeCanvas{PixelWriter(*image, d), DeviceRect(d, left, top, right, bottom), !d.st.pen.IsNull()};
 }
 
 // The 1-pixel frame just inside a device rectangle.
@@ -36,19 +52,17 @@ BOOL CDC::LineTo(int x, int y) {
   QImage* image = d.Target();
   if (!image) return IsValid() ? TRUE : FALSE;
   if (d.st.pen.IsNull()) return TRUE;
-  PixelWriter w(*image, d.DeviceClip());
+  PixelWriter w(*image, d);
   QRgb pixel = d.StoredPixel(d.st.pen.Color());
-  RasterLine(d.ToDevice(from), d.ToDevice({x, y}), d.ClipBounds(), [&](int px, int py) { w.Pixel(px, py, pixel); });
+  RasterLine(d.ToDevice(from), d.ToDevice({x, y}), w.Bounds(), [&](int px, int py) { w.Pixel(px, py, pixel); });
   return TRUE;
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
   DcImpl& d = *m_impl;
-  QImage* image = d.Target();
-  if (!image) return FALSE;
-  PixelWriter w(*image, d.DeviceClip());
-  RECT r = DeviceRect(d, left, top, right, bottom);
-  bool pen = !d.st.pen.IsNull();
+  auto canvas = CanvasFor(d, left, top, right, bottom);
+  if (!canvas) return FALSE;
+  auto& [w, r, pen] = *canvas;
   if (!d.st.brush.IsNull()) {
     RECT inside = pen ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
                       : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
@@ -60,20 +74,27 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
   DcImpl& d = *m_impl;
-  QImage* image = d.Target();
-  if (!image) return FALSE;
-  PixelWriter w(*image, d.DeviceClip());
-  RECT r = DeviceRect(d, left, top, right, bottom);
-  bool pen = !d.st.pen.IsNull();
+  auto canvas = CanvasFor(d, left, top, right, bottom);
+  if (!canvas) return FALSE;
+  auto& [w, r, pen] = *canvas;
   if (!pen) {
     r.right -= 1;
     r.bottom -= 1;
   }
   QRgb penPixel = d.StoredPixel(d.st.pen.Color()), brushPixel = d.StoredPixel(d.st.brush.Color());
-  RECT bounds = d.ClipBounds();
-  auto row = [&](int y) { return EllipseRow(r.left, r.top, r.right, r.bottom, y); };
-  for (int y = std::max(r.top, bounds.top); y < std::min(r.bottom, bounds.bottom); ++y) {
-    auto [a, b] = row(y);
+  const RECT& bounds = w.Bounds();
+  const int first = std::max(r.top, bounds.top), last = std::min(r.bottom, bounds.bottom);
+  // Rows first - 1 ... last, each worked out once: the lower half mirrors the upper one.
+  QVarLengthArray<std::pair<int, int>, 64> rows;
+  for (int y = first - 1; y <= last && first < last; ++y) {
+    const int mirror = r.top + r.bottom - 1 - y;
+    const std::pair<int, int> row = mirror >= first - 1 && mirror < y ? rows[mirror - (first - 1)]
+                                                                       : EllipseRow(r.left, r.top, r.right, r.bottom, y);
+    rows.append(row);
+  }
+  for (int y = first; y < last; ++y) {
+    const std::pair<int, int>& above = rows[y - first], &below = rows[y - first + 2];
+    auto [a, b] = rows[y - first + 1];
     if (a >= b) continue;
     if (!pen) {
       if (!d.st.brush.IsNull()) w.Span(y, a, b, brushPixel);
@@ -84,7 +105,6 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     if (y == r.top || y == r.bottom - 1) {
       ia = ib;
     } else {
-      auto above = row(y - 1), below = row(y + 1);
       ia = std::max({ia, above.first, below.first});
       ib = std::min({ib, above.second, below.second});
     }
@@ -115,8 +135,8 @@ BOOL CDC::PolyPolygon(const POINT* points, const int* counts, int polygons) {
   }
   std::vector<POINT> dev(points, points + total);
   for (POINT& p : dev) p = d.ToDevice(p);
-  PixelWriter w(*image, d.DeviceClip());
-  RECT bounds = d.ClipBounds();
+  PixelWriter w(*image, d);
+  const RECT& bounds = w.Bounds();
   if (!d.st.brush.IsNull()) {
     QRgb pixel = d.StoredPixel(d.st.brush.Color());
     RasterPolyPolygon(dev.data(), counts, polygons, d.st.polyFillMode == WINDING, bounds,
@@ -138,18 +158,20 @@ void CDC::FillRect(const RECT& rect, const CBrush& brush) {
   if (rect.right <= rect.left || rect.bottom <= rect.top) return;
   RECT r = DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom);
   QRgb pixel = d.StoredPixel(brush.Color());
-  if (!d.st.hasClip && !d.systemClip) {
-    QRect part = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).intersected(image->rect());
+  if (QRect box; d.SimpleClip(box)) {
+    QRect part = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).intersected(box);
     if (part.isEmpty()) return;
-    if (part.left() == 0 && part.width() == image->width() && image->bytesPerLine() == part.width() * 4) {  // whole rows: one run
-      std::fill_n(reinterpret_cast<QRgb*>(image->scanLine(part.top())), size_t(part.width()) * part.height(), pixel);
+    uchar* bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    if (part.left() == 0 && part.width() == image->width() && bytesPerLine == part.width() * 4) {  // whole rows: one run
+      std::fill_n(reinterpret_cast<QRgb*>(bits + part.top() * bytesPerLine), size_t(part.width()) * part.height(), pixel);
     } else {
       for (int y = part.top(); y <= part.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image->scanLine(y)) + part.left(), part.width(), pixel);
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * bytesPerLine) + part.left(), part.width(), pixel);
     }
     return;
   }
-  PixelWriter w(*image, d.DeviceClip());
+  PixelWriter w(*image, d);
   FillDeviceRect(w, r, pixel);
 }
 
@@ -159,7 +181,7 @@ void CDC::FrameRect(const RECT& rect, const CBrush& brush) {
   DcImpl& d = *m_impl;
   QImage* image = d.Target();
   if (!image || brush.IsNull() || rect.right <= rect.left || rect.bottom <= rect.top) return;
-  PixelWriter w(*image, d.DeviceClip());
+  PixelWriter w(*image, d);
   FrameDeviceRect(w, DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom), d.StoredPixel(brush.Color()));
 }
 
@@ -169,7 +191,7 @@ void CDC::DrawFocusRect(const RECT& rect) {
   if (!image) return;
   RECT r = DeviceRect(d, rect.left, rect.top, rect.right, rect.bottom);
   if (r.right <= r.left || r.bottom <= r.top) return;
-  PixelWriter w(*image, d.DeviceClip());
+  PixelWriter w(*image, d);
   auto dot = [&](int x, int y) {
     if (((x + y) & 1) == 0) w.InvertPixel(x, y);
   };
