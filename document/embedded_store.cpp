@@ -9,6 +9,7 @@
 #include "document/zlib_block.h"
 #include "platform/app_message.h"
 #include "platform/archive.h"
+#include "platform/ascii_case.h"
 #include "platform/posix_io.h"
 #include "platform/private_folders.h"
 #include "platform/text_codec.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int kFirstFileType = 10;
 constexpr char kUncompressionFailed[] = "Uncompression failed (Embedded Sound)";
-
-// The class library lower-cases both names in the C locale: ASCII letters only.
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // Where an item's data lies in the archive: size U, packed size Z (0: U raw bytes), and the
 // position of the bytes.
@@ -164,8 +158,9 @@ void CEmbeddedSoundList::RemoveWrittenFiles() {
   m_writtenNames.clear();
 }
 
+// The class library lower-cases both names in the C locale: ASCII letters only.
 CEmbeddedSound* CEmbeddedSoundList::FindByName(const std::string& name) const {
   for (const auto& item : m_pItems)
-    if (EqualIgnoringAsciiCase(item->m_strName, name)) return item.get();
+    if (EqualsIgnoringAsciiCase(item->m_strName, name)) return item.get();
   return nullptr;
 }

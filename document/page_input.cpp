@@ -62,7 +62,7 @@ void CPage::HideMenus(CPageInputHost* main, int x, int y) {
   if (CPageObject* under = ObjectFromPoint(x, y, 0); under && !under->m_strPressTarget.empty())
     spared = FindObject(under->m_strPressTarget, false);
   for (const auto& o : m_objects) {
-    if (o->m_strName.rfind("CBK_Menu", 0) != 0 || o.get() == spared || o->HitTest(x, y, 1, FALSE)) continue;
+    if (!o->m_strName.starts_with("CBK_Menu") || o.get() == spared || o->HitTest(x, y, 1, FALSE)) continue;
     main->ShowObject(*this, *o, TRUE, nullptr);
     main->InvalidateRect(Inflated(o->m_rect, 2), TRUE);
   }

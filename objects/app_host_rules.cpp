@@ -22,7 +22,7 @@ bool ContainsIgnoringCase(std::string text, std::string part) {
 
 // Helper windows of a program that are no main window, whatever they are called.
 bool CountsAsUntitled(const std::string& title) {
-  return title == "DDE Server Window" || title == "OleMainThreadWndName" || title.rfind("DShow", 0) == 0;
+  return title == "DDE Server Window" || title == "OleMainThreadWndName" || title.starts_with("DShow");
 }
 
 // The string escapes of a desktop entry's value.
@@ -76,7 +76,7 @@ std::vector<std::string> ExecArguments(const std::string& exec) {
 }  // namespace
 
 bool IsBrowserMode(const std::string& program) {
-  return program == "BROWSER" || program.rfind("http:", 0) == 0 || program.rfind("ftp:", 0) == 0;
+  return program == "BROWSER" || program.starts_with("http:") || program.starts_with("ftp:");
 }
 
 std::vector<std::string> ProgramArguments(const std::string& program, const std::string& parameter, bool namesFile) {

@@ -1,11 +1,11 @@
 #include "objects/view_image_dlg.h"
 
 #include <algorithm>
-#include <cctype>
 #include <new>
 
 #include "imaging/img_bridge.h"
 #include "imaging/img_lib.h"
+#include "platform/ascii_case.h"
 #include "platform/display_mode.h"
 #include "platform/drawing/window_dc.h"
 #include "platform/message_box.h"
@@ -16,12 +16,6 @@ namespace {
 // The mouse messages whose release hides the viewer.
 constexpr UINT kLeftButtonUp = 0x0202;   // WM_LBUTTONUP
 constexpr UINT kRightButtonUp = 0x0205;  // WM_RBUTTONUP
-
-std::string LastFourUpper(const std::string& path) {
-  std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail;
-}
 
 }  // namespace
 
@@ -35,12 +29,11 @@ BOOL CViewImageDlg::Create(CWnd* parent) {
 
 BOOL CViewImageDlg::LoadImage(const std::string& path) {
   CWaitCursor wait;
-  const std::string tail = LastFourUpper(path);
   UINT width = 0, height = 0;
   CRgbBuffer picture;
-  if (tail == ".BMP")
+  if (EndsWithIgnoringAsciiCase(path, ".BMP"))
     picture = ImgLoadBmpFile(path.c_str(), &width, &height);
-  else if (tail == ".JPG")
+  else if (EndsWithIgnoringAsciiCase(path, ".JPG"))
     picture = ImgLoadJpegFile(path.c_str(), &width, &height);
   if (!picture) {
     MessageBox("Cannot open image " + path);

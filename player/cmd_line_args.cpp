@@ -1,6 +1,7 @@
 #include "player/cmd_line_args.h"
 
 #include "platform/command_line.h"
+#include "script/script_text.h"
 
 #include <cstdint>
 #include <cstring>
@@ -29,9 +30,7 @@ std::vector<std::string> SplitArguments(const std::string& text) { return SplitW
 
 bool ReadStartOption(const std::string& arg, CStartOption& option) {
   if (arg.compare(0, kPrefixLength, kOptionPrefix) != 0) return false;
-  std::string word = arg.substr(kPrefixLength, 10);
-  for (char& c : word)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  const std::string word = AsciiUpper(arg.substr(kPrefixLength, 10));
   option = CStartOption();
   std::string page;
   if (word == "NEW_WINDOW" && (arg.size() == 18 || arg[18] == ',')) {

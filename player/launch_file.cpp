@@ -180,8 +180,8 @@ LaunchOptions ReadLaunchOptions(const std::string& parameters) {
     size_t comma = list.find(',', start);
     std::string text = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     bool known = true;
-    if (text.rfind("TOPMOST", 0) == 0 || text.rfind("TOP", 0) == 0) {
-      options.raiseMode = text.rfind("TOPMOST", 0) == 0 ? 2 : 1;
+    if (text.starts_with("TOPMOST") || text.starts_with("TOP")) {
+      options.raiseMode = text.starts_with("TOPMOST") ? 2 : 1;
       size_t open = text.find('(', 1);
       if (open != std::string::npos) {
         size_t close = text.find(')', open);

@@ -1,24 +1,9 @@
 // The backdrop window's picture, set by a script.
-#include <algorithm>
-#include <cctype>
-#include <cstring>
-
 #include "imaging/img_lib.h"
 #include "platform/app_message.h"
+#include "platform/ascii_case.h"
 #include "player/backdrop_window.h"
 #include "player/player_dlg.h"
-
-namespace {
-
-bool EndsWithIgnoringCase(const std::string& text, const char* ending) {
-  const size_t n = std::strlen(ending);
-  if (text.size() < n) return false;
-  return std::equal(text.end() - static_cast<ptrdiff_t>(n), text.end(), ending, [](char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-  });
-}
-
-}  // namespace
 
 BOOL CPlayerDlg::LoadBackdropImage(const std::string& path) {
   if (!m_pBackdropWnd) return FALSE;
@@ -29,9 +14,9 @@ BOOL CPlayerDlg::LoadBackdropImage(const std::string& path) {
   }
   UINT width = 0, height = 0;
   CRgbBuffer picture;
-  if (EndsWithIgnoringCase(path, ".JPG"))
+  if (EndsWithIgnoringAsciiCase(path, ".JPG"))
     picture = ImgLoadJpegFile(path.c_str(), &width, &height);
-  else if (EndsWithIgnoringCase(path, ".BMP"))
+  else if (EndsWithIgnoringAsciiCase(path, ".BMP"))
     picture = ImgLoadBmpFile(path.c_str(), &width, &height);
   if (!picture) {
     AfxMessageBox("Image Load Error");

@@ -1,5 +1,4 @@
 // The file dialogs, the test of the last chosen path, and whole text files.
-#include <cctype>
 #include <cstring>
 
 #include "objects/folder_dialog.h"
@@ -8,15 +7,11 @@
 #include "platform/message_box.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
+#include "script/script_text.h"
 
 namespace {
 
 constexpr uint64_t kMaxTextFileBytes = 1048575;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ void CPlayerDlg::ShowTextInObject(const std::string& objectName, const std::stri
 void CPlayerDlg::TestLastFilePath(const std::string& text, const std::string& variable) {
   const std::string& file = theApp.m_strFile;
   double value = -1;
-  if (!file.empty()) value = Upper(file).find(Upper(text)) != std::string::npos ? 1 : 0;
+  if (!file.empty()) value = AsciiUpper(file).find(AsciiUpper(text)) != std::string::npos ? 1 : 0;
   m_evaluator.SetNumberVariable(variable, value);
 }
 

@@ -63,7 +63,7 @@ bool CPlayerDlg::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CPlayerDlg::OnLinkCommand() {
   const std::string link = theApp.m_strPendingLink;
-  if (link.rfind("script:", 0) == 0) {
+  if (link.starts_with("script:")) {
     const std::string name = DecodeLink(link.substr(7));
     CPage* page = m_pages.GetCurrentPage();
     CPageObject* object = name.find("::", 1) == std::string::npos ? (page ? page->FindObject(name, true) : nullptr)
@@ -72,7 +72,7 @@ void CPlayerDlg::OnLinkCommand() {
       object->m_scriptClick.m_strName = object->m_strName;
       RunScript(object->m_scriptClick);
     }
-  } else if (link.rfind("page:", 0) == 0) {
+  } else if (link.starts_with("page:")) {
     const std::string target = DecodeLink(link.substr(5));
     if (target == "next") GoToPage(0, -1, -1, 3, "");
     else if (target == "prev") GoToPage(0, -1, -1, 2, "");

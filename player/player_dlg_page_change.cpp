@@ -6,7 +6,7 @@
 namespace {
 
 bool NamesMasterObject(const std::string& name) {
-  return name.rfind("Master Layer::", 0) == 0 || name.rfind("Master Page::", 0) == 0;
+  return name.starts_with("Master Layer::") || name.starts_with("Master Page::");
 }
 
 }  // namespace

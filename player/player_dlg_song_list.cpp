@@ -1,6 +1,5 @@
 // The song list: list files and folder scans.
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "platform/file_system.h"
@@ -8,13 +7,9 @@
 #include "platform/app_message.h"
 #include "player/player_dlg.h"
 #include "player/song_list_file.h"
+#include "script/script_text.h"
 
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void DropLeading(std::string& text, char c) { text.erase(0, std::min(text.find_first_not_of(c), text.size())); }
 
@@ -31,7 +26,7 @@ std::string TrimmedItem(std::string item) {
 bool ExtensionListTakes(const std::string& list, const std::string& fullPath) {
   if (list.empty() || list == "*" || list == "*.*") return true;
   size_t dot = fullPath.rfind('.');
-  std::string extension = dot == std::string::npos || dot == 0 ? "" : Upper(fullPath.substr(dot + 1));
+  std::string extension = dot == std::string::npos || dot == 0 ? "" : AsciiUpper(fullPath.substr(dot + 1));
   // Each comma is looked for from one character after the start of its item, so an empty item
   // swallows the one that follows it.
   size_t start = 0;
@@ -62,7 +57,7 @@ void CPlayerDlg::LoadSongList(const std::string& path, const std::string& type) 
 
 void CPlayerDlg::AddFolderToSongList(const std::string& folder, const std::string& extensions) {
   std::vector<std::pair<uint64_t, uint64_t>> path;
-  ScanFolder(folder, Upper(extensions), path);
+  ScanFolder(folder, AsciiUpper(extensions), path);
 }
 
 bool CPlayerDlg::ScanFolder(const std::string& folder, const std::string& extensions,

@@ -1,22 +1,17 @@
 #include "player/song_list_file.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/ascii_case.h"
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
 
 bool FormatNamed(std::string_view name, SongListFormat& format) {
   static const std::pair<const char*, SongListFormat> kNames[] = {
       {"M3L", SongListFormat::kM3l}, {"M3U", SongListFormat::kM3u},
       {"PLS", SongListFormat::kPls}, {"TXT", SongListFormat::kText}};
   for (auto [text, f] : kNames)
-    if (EqualsIgnoringCase(name, text)) {
+    if (EqualsIgnoringAsciiCase(name, text)) {
       format = f;
       return true;
     }

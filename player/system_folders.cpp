@@ -22,8 +22,8 @@ std::string DecodeMountField(const std::string& field) {
 }
 
 bool IsOpticalMedium(const std::string& device, const std::string& type) {
-  return type == "iso9660" || type == "udf" || device.rfind("/dev/sr", 0) == 0 ||
-         device.rfind("/dev/cdrom", 0) == 0;
+  return type == "iso9660" || type == "udf" || device.starts_with("/dev/sr") ||
+         device.starts_with("/dev/cdrom");
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/app_message.h"
+#include "platform/ascii_case.h"
 #include "platform/print_dialog.h"
 #include "platform/text_codec.h"
-#include "platform/app_message.h"
 #include "player/dc_text_print_target.h"
 
 namespace {
@@ -13,15 +14,6 @@ namespace {
 constexpr int kLastPage = 65535;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-bool SameFace(const char* a, const char* b) {
-  std::string x = a, y = b;
-  auto lower = [](std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-  };
-  return lower(x) == lower(y);
-}
 
 }  // namespace
 
@@ -116,7 +108,7 @@ void CTextPrinter::Print(const CFont* font) {
 
   CFont printerFont;
   bool own = true;
-  if (font && !SameFace(font->LogFont().lfFaceName, CFont().LogFont().lfFaceName)) {
+  if (font && !EqualsIgnoringAsciiCase(font->LogFont().lfFaceName, CFont().LogFont().lfFaceName)) {
     LOGFONT lf = font->LogFont();
     CScreenDC screen;
     int screenX = screen.IsValid() ? screen.GetDeviceCaps(LOGPIXELSX) : 96;

@@ -15,8 +15,6 @@ const char kIfNoLeft[] = "If command - missing left bracket.\nFormat is (example
 const char kIfNoRight[] = "If command - missing right bracket.\nFormat is (example): If (i=1) Then";
 const char kIfFormat[] = "Incorrect command format\nFormat is (example): If (i=1) Then";
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
 // Checks an expression with an evaluator of its own, so that nothing of the player changes.
 // Returns the message for an error, or "" when the expression reads.
 class CSyntaxChecker {
@@ -54,13 +52,13 @@ BOOL CScriptLine::Parse(const std::string& raw, CScriptMessageSink& messages) {
     m_strArg2 = text;
     return TRUE;
   }
-  if (StartsWith(text, "/*")) {
+  if (text.starts_with("/*")) {
     m_nOpcode = SCRIPT_COMMENT_OPEN;
     m_bInComment = 1;
     m_strArg2 = text;
     return TRUE;
   }
-  if (StartsWith(text, "**")) {
+  if (text.starts_with("**")) {
     m_nOpcode = SCRIPT_STARS;
     m_strArg2 = text;
     return TRUE;
@@ -70,7 +68,7 @@ BOOL CScriptLine::Parse(const std::string& raw, CScriptMessageSink& messages) {
     m_nOpcode = lower == "end" ? SCRIPT_END : SCRIPT_ELSE;
     return TRUE;
   }
-  if (StartsWith(text, "For ")) {
+  if (text.starts_with("For ")) {
     m_nOpcode = SCRIPT_FOR;
     std::string rest = TrimScriptTextLeft(text.substr(4));
     size_t to = rest.find(" To ");
@@ -91,7 +89,7 @@ BOOL CScriptLine::Parse(const std::string& raw, CScriptMessageSink& messages) {
     m_strArg3 = limit;
     return TRUE;
   }
-  if (StartsWith(text, "Next ")) {
+  if (text.starts_with("Next ")) {
     m_nOpcode = SCRIPT_NEXT;
     m_strArg2 = TrimScriptText(text.substr(4));
     return TRUE;
@@ -107,7 +105,7 @@ BOOL CScriptLine::Parse(const std::string& raw, CScriptMessageSink& messages) {
     m_strArg2 = text;
     return TRUE;
   }
-  if (StartsWith(lower, "if ") || StartsWith(lower, "if(")) {
+  if (lower.starts_with("if ") || lower.starts_with("if(")) {
     m_nOpcode = SCRIPT_IF;
     size_t open = text.find('(');
     size_t close = text.rfind(')');

@@ -44,7 +44,7 @@ void RunScriptCode(CScriptRun& run) {
 // "TimerA", "TimerB", "TimerC" and "Timer1" ... "Timer1000" choose 1001 ...; anything else 4.
 uintptr_t ChosenScriptTimer(const std::string& choice) {
   const std::string lower = AsciiLower(choice);
-  if (lower.rfind("timer", 0) != 0) return kScriptTimer;
+  if (!lower.starts_with("timer")) return kScriptTimer;
   const std::string rest = lower.substr(5);
   if (rest == "a") return kFirstScriptTimer;
   if (rest == "b") return kFirstScriptTimer + 1;

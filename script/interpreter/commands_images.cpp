@@ -6,19 +6,15 @@
 #include "document/page_object.h"
 #include "document/page_object_types.h"
 #include "imaging/img_lib.h"
+#include "platform/ascii_case.h"
 #include "platform/message_box.h"
 #include "platform/rect_ops.h"
 #include "platform/window.h"
 #include "script/interpreter/command_branches.h"
 #include "script/interpreter/script_run.h"
 #include "script/script_line.h"
-#include "script/script_text.h"
 
 namespace {
-
-bool EndsWithBmp(const std::string& path) {
-  return path.size() >= 4 && AsciiUpper(path.substr(path.size() - 4)) == ".BMP";
-}
 
 // The path resolved with its macros expanded.
 std::string ExpandedPath(CScriptRun& run, const std::string& text) {
@@ -47,8 +43,9 @@ void ReplaceImage(CScriptRun& run) {
   }
   const std::string path = ExpandedPath(run, run.Line().m_strArg2);
   UINT width = 0, height = 0;
-  const CRgbBuffer picture = EndsWithBmp(path) ? ImgLoadBmpFile(path.c_str(), &width, &height)
-                                               : ImgLoadJpegFile(path.c_str(), &width, &height);
+  const bool bmp = EndsWithIgnoringAsciiCase(path, ".BMP");
+  const CRgbBuffer picture =
+      bmp ? ImgLoadBmpFile(path.c_str(), &width, &height) : ImgLoadJpegFile(path.c_str(), &width, &height);
   if (picture.IsEmpty()) {
     run.Window().ScriptMessageBox("Cannot load image:\n" + path, MB_OK);
     return;

@@ -22,14 +22,12 @@ namespace {
 constexpr int kPixelsPerInch = 96;
 constexpr size_t kMaxFaceName = 31;
 
-bool Begins(const std::string& text, const char* keyword) { return text.rfind(keyword, 0) == 0; }
-
 // The parameter text taken apart: the position of its first "=" and the value after it.
 struct Parameter {
   std::string text;
   size_t equals = std::string::npos;
   std::string value;  // after the "=", leading blanks removed, resolved
-  bool Has(const char* keyword) const { return equals != std::string::npos && Begins(text, keyword); }
+  bool Has(const char* keyword) const { return equals != std::string::npos && text.starts_with(keyword); }
   size_t ValuePosition() const { return equals == std::string::npos ? 0 : equals + 1; }
 };
 
@@ -66,12 +64,7 @@ bool SetScript(CScriptRun& run, CPageObject* object, const Parameter& p) {
 // Which colour follows from where the "=" stands: right after "BGCOLOR" the background, right
 // after "TEXTCOLOR" the text, anywhere else the border.
 void SetColour(CScriptRun& run, CPageObject& object, const Parameter& p) {
-  std::string value = p.value;
-  if (Begins(value, "CBK_SelColor")) {
-    value.clear();
-    run.Window().m_evaluator.GetStringVariable("CBK_SelColor", value);
-  }
-  const std::vector<std::string> parts = SplitByComma(3, run.Window().ResolveArgument(value));
+  const std::vector<std::string> parts = run.ColourParameterParts(p.value);
   if (parts.empty()) return;
   const COLORREF colour = run.Colour(parts);
   const int type = object.m_nType;
@@ -119,17 +112,17 @@ struct FontSettings {
 
 FontSettings FontSettingsOf(const std::string& keywordText, const std::string& value) {
   FontSettings s;
-  if (Begins(keywordText, "FONTEFFECT")) {
+  if (keywordText.starts_with("FONTEFFECT")) {
     s.effect = value;
-  } else if (Begins(keywordText, "FONTSCRIPT")) {
+  } else if (keywordText.starts_with("FONTSCRIPT")) {
     s.charSet = value;
-  } else if (Begins(keywordText, "FONTSTYLE")) {
+  } else if (keywordText.starts_with("FONTSTYLE")) {
     s.style = value;
-  } else if (Begins(keywordText, "FONTSIZE")) {
+  } else if (keywordText.starts_with("FONTSIZE")) {
     s.size = value;
-  } else if (Begins(keywordText, "FONTNAME")) {
+  } else if (keywordText.starts_with("FONTNAME")) {
     s.face = value;
-  } else if (Begins(keywordText, "FONTALL")) {
+  } else if (keywordText.starts_with("FONTALL")) {
     std::string* fields[] = {&s.face, &s.style, &s.size, &s.charSet, &s.effect};
     size_t from = 0;
     for (std::string* field : fields) {

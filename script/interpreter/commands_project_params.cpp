@@ -3,6 +3,7 @@
 // and whether the page shows the master page's background. Target and keywords are matched with
 // letter case significant; the main window is repainted whole afterwards.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/page.h"
@@ -15,8 +16,6 @@
 namespace {
 
 enum class Target { kPage, kMasterPage, kBackdrop };
-
-bool Begins(const std::string& text, const char* keyword) { return text.rfind(keyword, 0) == 0; }
 
 void SetImage(CScriptWindow& w, Target target, CPage* page, const std::string& value, bool fullScreen) {
   const std::string path = w.ExpandPath(TrimScriptText(value));
@@ -31,16 +30,11 @@ void SetImage(CScriptWindow& w, Target target, CPage* page, const std::string& v
 }
 
 void SetColour(CScriptRun& run, Target target, CPage* page, std::string value) {
-  CScriptWindow& w = run.Window();
-  if (Begins(value, "CBK_SelColor")) {
-    value.clear();
-    w.m_evaluator.GetStringVariable("CBK_SelColor", value);
-  }
-  const std::vector<std::string> parts = SplitByComma(3, w.ResolveArgument(value));
+  const std::vector<std::string> parts = run.ColourParameterParts(std::move(value));
   if (parts.empty()) return;
   const COLORREF colour = run.Colour(parts);
   if (target == Target::kBackdrop)
-    w.SetBackdropColour(colour);
+    run.Window().SetBackdropColour(colour);
   else if (page)
     page->m_clrBackground = colour;
 }
@@ -68,13 +62,13 @@ void SetProjectParam(CScriptRun& run) {
   const size_t equals = text.find('=');
   if (equals != std::string::npos) {
     const std::string value = w.ResolveArgument(TrimScriptTextLeft(text.substr(equals + 1)));
-    if (Begins(text, "IMAGE"))
+    if (text.starts_with("IMAGE"))
       SetImage(w, target, page, value, written == "FULLSCREENBG");
-    else if (Begins(text, "COLOR"))
+    else if (text.starts_with("COLOR"))
       SetColour(run, target, page, value);
-    else if (Begins(text, "DISPLAY"))
+    else if (text.starts_with("DISPLAY"))
       SetDisplay(w, target, page, value);
-    else if (Begins(text, "FROMMASTER") && target == Target::kPage && page)
+    else if (text.starts_with("FROMMASTER") && target == Target::kPage && page)
       page->m_bMasterBackground = CScriptRun::IsYes(value);
   }
   w.ScriptWnd().Invalidate(TRUE);

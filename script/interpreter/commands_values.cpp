@@ -41,8 +41,6 @@ void DisplayValue(CScriptRun& run) {
   w.ScriptWnd().InvalidateRect(&area, TRUE);
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
 // A drive path: ":\" as the second and third characters; "/" counts as "\" and a path that begins
 // with "/" is one too.
 bool IsDrivePath(const std::string& path) {
@@ -52,7 +50,7 @@ bool IsDrivePath(const std::string& path) {
 
 // "<List>n" the song list's entry n; "<List+>n" appends it as a new line to the object's text.
 std::string SongListText(CScriptRun& run, const std::string& path) {
-  const bool append = StartsWith(path, "<List+>");
+  const bool append = path.starts_with("<List+>");
   const std::string number = path.substr(append ? 7 : 6);
   std::string entry;
   if (!run.Window().GetSongListEntry(run.Integer(number), entry)) return "";
@@ -66,15 +64,15 @@ void LoadText(CScriptRun& run) {
   if ((!object && line.m_strArg1.empty()) || line.m_strArg2.empty()) return;
   CScriptWindow& w = run.Window();
   std::string source = line.m_strArg2;
-  const bool file = StartsWith(source, "FILE:");
-  const bool plain = !file && StartsWith(source, "STRING:");
+  const bool file = source.starts_with("FILE:");
+  const bool plain = !file && source.starts_with("STRING:");
   if (file) source.erase(0, 5);
   if (plain) source.erase(0, 7);
   std::string text = w.ResolveArgument(source);
   const std::string path = w.ExpandPath(text);
   if (!plain && (file || IsDrivePath(path))) {
     if (w.ScriptFileExists(path)) text = w.ReadTextFile(path);
-  } else if (StartsWith(path, "<List>") || StartsWith(path, "<List+>")) {
+  } else if (path.starts_with("<List>") || path.starts_with("<List+>")) {
     text = SongListText(run, path);
   }
   if (!object) {

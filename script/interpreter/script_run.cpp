@@ -23,6 +23,14 @@ std::vector<std::string> CScriptRun::PictureArguments() const {
   return SplitByComma(3, text);
 }
 
+std::vector<std::string> CScriptRun::ColourParameterParts(std::string value) const {
+  if (value.starts_with("CBK_SelColor")) {
+    value.clear();
+    m_window.m_evaluator.GetStringVariable("CBK_SelColor", value);
+  }
+  return SplitByComma(3, m_window.ResolveArgument(value));
+}
+
 COLORREF CScriptRun::Colour(const std::vector<std::string>& parts) {
   auto part = [&](size_t n) { return Integer(n < parts.size() ? parts[n] : std::string()); };
   return RGB(part(0), part(1), part(2));

@@ -31,6 +31,9 @@ class CScriptRun {
   // What the picture commands take: the resolved second argument trimmed at its left, the colour
   // last chosen for the exact text "CBK_SelColor", split at commas into at most three parts.
   std::vector<std::string> PictureArguments() const;
+  // What the parameter commands take for a colour: a value that begins with "CBK_SelColor" stands
+  // for the colour last chosen; the value resolved and split at commas into at most three parts.
+  std::vector<std::string> ColourParameterParts(std::string value) const;
 
   // Three comma parts red, green, blue: each a number as above, its low byte taken.
   COLORREF Colour(const std::vector<std::string>& parts);

@@ -1,0 +1,23 @@
+// Case-blind comparisons of names and extensions: ASCII letters only, whatever the locale.
+#include <gtest/gtest.h>
+
+#include "platform/ascii_case.h"
+
+namespace {
+
+TEST(AsciiCase, EqualsAndEndsWithIgnoreOnlyAsciiLetterCase) {
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("Arial", "aRIAL"));
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("", ""));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("Arial", "Arial "));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("@[", "`{"));  // the neighbours of the letters stay apart
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("\xC9", "\xE9"));  // accented letters are not folded
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("M3U", "m3u"));
+
+  EXPECT_TRUE(EndsWithIgnoringAsciiCase("picture.Bmp", ".BMP"));
+  EXPECT_TRUE(EndsWithIgnoringAsciiCase(".jpg", ".JPG"));
+  EXPECT_FALSE(EndsWithIgnoringAsciiCase("BMP", ".BMP"));  // shorter than the ending
+  EXPECT_FALSE(EndsWithIgnoringAsciiCase("picture.bmp.jpg", ".BMP"));
+  EXPECT_TRUE(EndsWithIgnoringAsciiCase("anything", ""));
+}
+
+}  // namespace
