@@ -88,5 +88,7 @@ class CPageManager {
 
  private:
   void LeaveCurrentPage(CPage* target);
+  // The current page's close script runs, then the target becomes the current page.
+  void EnterPage(CPage* target);
   void NameTheMasters();
 };

@@ -38,6 +38,14 @@ void CPageManager::LeaveCurrentPage(CPage* target) {
   m_strLastPage = m_pCurrentPage->m_strName;
 }
 
+void CPageManager::EnterPage(CPage* target) {
+  if (m_pCurrentPage && m_pHost) {
+    m_pCurrentPage->m_scriptClose.m_strName = m_pCurrentPage->m_strName;
+    m_pHost->RunScript(m_pCurrentPage->m_scriptClose);
+  }
+  m_pCurrentPage = target;
+}
+
 BOOL CPageManager::GoToPage(int code) {
   if (m_pCurrentPage && m_pHost) m_pHost->ClosePageWindows(*m_pCurrentPage);
   if (m_pPages.empty()) return FALSE;
@@ -58,11 +66,7 @@ BOOL CPageManager::GoToPage(int code) {
   if (!target) return FALSE;
   LeaveCurrentPage(target);
   if (target == m_pCurrentPage) return FALSE;
-  if (m_pCurrentPage && m_pHost) {
-    m_pCurrentPage->m_scriptClose.m_strName = m_pCurrentPage->m_strName;
-    m_pHost->RunScript(m_pCurrentPage->m_scriptClose);
-  }
-  m_pCurrentPage = target;
+  EnterPage(target);
   return TRUE;
 }
 
@@ -79,11 +83,7 @@ BOOL CPageManager::GoToPageByName(const std::string& name, bool ignoreCase) {
   }
   if (!found) return FALSE;
   LeaveCurrentPage(found);
-  if (m_pCurrentPage && m_pHost) {
-    m_pCurrentPage->m_scriptClose.m_strName = m_pCurrentPage->m_strName;
-    m_pHost->RunScript(m_pCurrentPage->m_scriptClose);
-  }
-  m_pCurrentPage = found;
+  EnterPage(found);
   return TRUE;
 }
 

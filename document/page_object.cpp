@@ -34,13 +34,7 @@ CPageObject::~CPageObject() {
   m_pEffect.reset();
   m_pPlugin.reset();
   m_pMatrixCells.clear();
-  if (m_pAppHost) {
-    if (m_nExtra5)
-      m_pAppHost->CloseApp();
-    else
-      m_pAppHost->Terminate();
-    m_pAppHost.reset();
-  }
+  if (m_pAppHost) EndHostedProgram();
   m_pFlash.reset();
   m_pBrowser.reset();
   m_pEditField.reset();

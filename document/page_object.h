@@ -326,6 +326,8 @@ class CPageObject {
   int m_nRotateCenterY = 0;
 
  private:
+  // The hosted program ends as its setting asks (closed, else terminated) and its host goes.
+  void EndHostedProgram();
   void ReadPicture(CPicture& picture, int& cx, int& cy, CArchive& ar);
   void ReadFont(CArchive& ar);
   void ReadGifBlock(CArchive& ar);

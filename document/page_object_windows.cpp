@@ -41,18 +41,20 @@ BOOL CPageObject::MoveChildWindow(CPageDisplayHost* main) {
   return window ? window->MoveWindow(m_rect) : FALSE;
 }
 
+void CPageObject::EndHostedProgram() {
+  if (m_nExtra5)
+    m_pAppHost->CloseApp();
+  else
+    m_pAppHost->Terminate();
+  m_pAppHost.reset();
+}
+
 void CPageObject::ShowAppWindow(CPageDisplayHost* main, BOOL show) {
   if (!show) {
     if (!m_pAppHost) return;
     m_pAppHost->ShowWindow(SW_HIDE);
     // Any other setting keeps the program running while its page is away.
-    if (m_nExtra4 == 1) {
-      if (m_nExtra5)
-        m_pAppHost->CloseApp();
-      else
-        m_pAppHost->Terminate();
-      m_pAppHost.reset();
-    }
+    if (m_nExtra4 == 1) EndHostedProgram();
     return;
   }
   if (FollowHidden(m_pAppHost, *this)) return;

@@ -1,7 +1,6 @@
 #include "objects/app_host_rules.h"
 
-#include <algorithm>
-
+#include "platform/ascii_case.h"
 #include "platform/command_line.h"
 #include "platform/system_metrics.h"
 
@@ -9,16 +8,6 @@ namespace {
 
 constexpr int kSystemFrameless = 0;  // an X window has no frame the host must allow for
 constexpr int kPlainFrame = 2;
-
-bool ContainsIgnoringCase(std::string text, std::string part) {
-  auto upper = [](std::string& s) {
-    for (char& c : s)
-      if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  };
-  upper(text);
-  upper(part);
-  return text.find(part) != std::string::npos;
-}
 
 // Helper windows of a program that are no main window, whatever they are called.
 bool CountsAsUntitled(const std::string& title) {
@@ -112,9 +101,9 @@ ProgramWindowId ChooseHostedWindow(const std::vector<ProgramWindowInfo>& windows
                                    const std::string& include, const std::string& exclude) {
   for (const ProgramWindowInfo& w : windows) {
     if (w.pid != pid || w.title.empty() || CountsAsUntitled(w.title)) continue;
-    if (!exclude.empty() && ContainsIgnoringCase(w.title, exclude)) continue;
+    if (!exclude.empty() && ContainsIgnoringAsciiCase(w.title, exclude)) continue;
     if (!include.empty()) {
-      if (ContainsIgnoringCase(w.title, include)) return w.id;
+      if (ContainsIgnoringAsciiCase(w.title, include)) return w.id;
       continue;
     }
     if (!w.hasOwner) return w.id;

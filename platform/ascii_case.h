@@ -5,3 +5,5 @@
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending);
+// Whether part stands anywhere in text (an empty part always does).
+bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part);

@@ -2,12 +2,12 @@
 #include <cstring>
 
 #include "objects/folder_dialog.h"
+#include "platform/ascii_case.h"
 #include "platform/file_dialog.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "player/player_app.h"
 #include "player/player_dlg.h"
-#include "script/script_text.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void CPlayerDlg::ShowTextInObject(const std::string& objectName, const std::stri
 void CPlayerDlg::TestLastFilePath(const std::string& text, const std::string& variable) {
   const std::string& file = theApp.m_strFile;
   double value = -1;
-  if (!file.empty()) value = AsciiUpper(file).find(AsciiUpper(text)) != std::string::npos ? 1 : 0;
+  if (!file.empty()) value = ContainsIgnoringAsciiCase(file, text) ? 1 : 0;
   m_evaluator.SetNumberVariable(variable, value);
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(AsciiCase, EqualsAndEndsWithIgnoreOnlyAsciiLetterCase) {
+TEST(AsciiCase, ComparisonsIgnoreOnlyAsciiLetterCase) {
   EXPECT_TRUE(EqualsIgnoringAsciiCase("Arial", "aRIAL"));
   EXPECT_TRUE(EqualsIgnoringAsciiCase("", ""));
   EXPECT_FALSE(EqualsIgnoringAsciiCase("Arial", "Arial "));
@@ -18,6 +18,13 @@ TEST(AsciiCase, EqualsAndEndsWithIgnoreOnlyAsciiLetterCase) {
   EXPECT_FALSE(EndsWithIgnoringAsciiCase("BMP", ".BMP"));  // shorter than the ending
   EXPECT_FALSE(EndsWithIgnoringAsciiCase("picture.bmp.jpg", ".BMP"));
   EXPECT_TRUE(EndsWithIgnoringAsciiCase("anything", ""));
+
+  EXPECT_TRUE(ContainsIgnoringAsciiCase("C:\\Shows\\Intro.ZLD", "intro"));
+  EXPECT_TRUE(ContainsIgnoringAsciiCase("Notepad", "NOTEPAD"));
+  EXPECT_FALSE(ContainsIgnoringAsciiCase("Note", "Notepad"));
+  EXPECT_FALSE(ContainsIgnoringAsciiCase("", "a"));
+  EXPECT_TRUE(ContainsIgnoringAsciiCase("", ""));
+  EXPECT_TRUE(ContainsIgnoringAsciiCase("abc", ""));
 }
 
 }  // namespace
