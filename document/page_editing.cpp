@@ -123,7 +123,7 @@ CPageObject* CPage::CreateLine(int x1, int y1, int x2, int y2, COLORREF colour, 
   if (swapX) std::swap(x1, x2);
   if (swapY) std::swap(y1, y2);
   // The line keeps its end points in the rectangle: right and bottom are one beyond them.
-  CPageObject* o = Append(*this, OBJ_LINE, name, "Line", RECT{x1, y1, x2 + 1, y2 + 1});
+  CPageObject* o = Append(*this, OBJ_LINE, name, "Line", RECT{x1, y1, SumClamped(x2, 1), SumClamped(y2, 1)});
   o->m_nParam2 = swapX != swapY ? 1 : 0;  // from bottom-left to top-right
   o->m_clrColor1 = colour;
   return o;
@@ -138,7 +138,7 @@ CPageObject* CPage::CreateParagraph(int x1, int y1, int x2, int y2, const std::s
 }
 
 CPageObject* CPage::CreateScript(int x, int y, const std::string& name) {
-  CPageObject* o = Append(*this, OBJ_SCRIPT, name, "Script", RECT{x, y, x + 16, y + 16});
+  CPageObject* o = Append(*this, OBJ_SCRIPT, name, "Script", RECT{x, y, SumClamped(x, 16), SumClamped(y, 16)});
   o->m_strContent = "Any comments here";
   o->m_bClickable = FALSE;
   o->m_nOption1 = 0;
@@ -155,13 +155,13 @@ CPageObject* CPage::CreateText(int x, int y, const std::string& text, const std:
   o->m_clrColor2 = 0x80;
   o->m_clrColor3 = 0xC0;
   const SIZE extent = o->MeasureText();
-  o->m_rect.right = x + extent.cx;
-  o->m_rect.bottom = y + extent.cy;
+  o->m_rect.right = SumClamped(x, extent.cx);
+  o->m_rect.bottom = SumClamped(y, extent.cy);
   return o;
 }
 
 CPageObject* CPage::CreateTextButton(int x, int y, const std::string& text, const std::string& name) {
-  CPageObject* o = Append(*this, OBJ_TEXT_BUTTON, name, "TextBTN", RECT{x, y, x + 80, y + 25});
+  CPageObject* o = Append(*this, OBJ_TEXT_BUTTON, name, "TextBTN", RECT{x, y, SumClamped(x, 80), SumClamped(y, 25)});
   o->m_strContent = text;
   o->m_bClickable = TRUE;
   o->m_bHidden = FALSE;

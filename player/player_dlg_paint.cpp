@@ -44,9 +44,9 @@ void CPlayerDlg::DrawPage(CDC& dc) {
   if (kept && (m_bNoBackground || !Contains(m_rcClient, clip))) memory.FillSolidRect(clip, RGB(0, 0, 0));
   m_pages.m_cxPage = m_cxPage;
   m_pages.m_cyPage = m_cyPage;
-  // Without modules the background drawn here covers the page: the colour under it is not filled.
-  const bool backgroundCovers = !m_pModules && m_pages.PrepareDraw().page &&
-                                Contains(RECT{0, 0, m_cxPage, m_cyPage}, m_rcClient);
+  // The page background, drawn here or by the page modules, covers the page (with its colour
+  // where no picture lies): the colour filled under it would not show.
+  const bool backgroundCovers = m_pages.PrepareDraw().page && Contains(RECT{0, 0, m_cxPage, m_cyPage}, m_rcClient);
   if (!m_bNoBackground && !backgroundCovers) memory.FillSolidRect(m_rcClient, page->m_clrBackground);
   if (m_pModules)
     m_pModules->DrawPages(memory, m_bNoBackground);

@@ -97,7 +97,7 @@ TEST_F(DrawPage, NoCurrentPageOrNoBackgroundLeavesTheColour) {
   EXPECT_EQ(nothing.At(5, 5), kUntouched);
 }
 
-// The page modules draw over the page colour, the border over them.
+// The page modules draw the background and what lies on it, the border over them.
 TEST_F(DrawPage, ModulesDrawBetweenColourAndBorder) {
   TestDocument doc = TestDocument::Simple("Modules", 30, 30, kPageColour);
   doc.border = 1;
@@ -106,13 +106,15 @@ TEST_F(DrawPage, ModulesDrawBetweenColourAndBorder) {
   Load(doc);
   CRecordingModules modules;
   modules.drawn = RECT{0, 0, 10, 10};
+  modules.background = RGB(1, 2, 3);
+  modules.backgroundRect = RECT{0, 0, 30, 30};
   m_dlg.SetModules(&modules);
   PageTarget target(30, 30);
   m_dlg.DrawPage(target.Dc());
   EXPECT_EQ(modules.calls, std::vector<std::string>{"DrawPages"});
   EXPECT_EQ(target.At(0, 0), RGB(0, 0, 0));
   EXPECT_EQ(target.At(5, 5), RGB(0, 0, 255));
-  EXPECT_EQ(target.At(20, 20), kPageColour) << "the background picture is the modules' to draw";
+  EXPECT_EQ(target.At(20, 20), RGB(1, 2, 3)) << "the background is the modules' to draw";
   EXPECT_EQ(m_dlg.m_pages.m_cxPage, 30);
 
   // A running transition owns the window's pixels.
@@ -196,6 +198,8 @@ TEST_F(DrawPage, PaintInsideAPaintComposesApart) {
   } modules;
   modules.dlg = &m_dlg;
   modules.drawn = RECT{0, 0, 10, 10};
+  modules.background = kPageColour;
+  modules.backgroundRect = RECT{0, 0, 30, 30};
   m_dlg.SetModules(&modules);
   PageTarget outer(30, 30), inner(30, 30);
   modules.inner = &inner.Dc();

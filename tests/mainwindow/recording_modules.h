@@ -19,6 +19,8 @@ class CRecordingModules : public CMainWindowModules {
   }
   void DrawPages(CDC& dc, BOOL noBackground) override {
     calls.push_back(noBackground ? "DrawPages without background" : "DrawPages");
+    // The page modules draw the page's background, as the real ones do; here it is one colour.
+    if (!noBackground && background != CLR_INVALID) dc.FillSolidRect(backgroundRect, background);
     if (!drawn.IsEmpty()) dc.FillSolidRect(drawn, RGB(0, 0, 255));
   }
   void InitPlugins() override { calls.push_back("InitPlugins"); }
@@ -66,6 +68,9 @@ class CRecordingModules : public CMainWindowModules {
 
   std::vector<std::string> calls;
   RECT drawn{};  // what DrawPages paints blue
+  // The background DrawPages paints first, unless told to leave it out (none when CLR_INVALID).
+  COLORREF background = CLR_INVALID;
+  RECT backgroundRect{};
   bool transitionRunning = false;
   // What the pages answer: the object pressed and hovered, and one page's release.
   CPageObject* pressed = nullptr;

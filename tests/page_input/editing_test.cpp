@@ -115,11 +115,17 @@ TEST_F(PageInputTest, MovingKeepsTheSizeAndTakesWindowsAlong) {
   EXPECT_EQ(bitmap.m_rect, (RECT{-5, 3, 5, 13}));
 }
 
-// Record values can be anything: the sides end held to the range of an int, with no overflow.
-TEST_F(PageInputTest, MovingHoldsExtremeRectanglesToTheIntRange) {
+// Record and script values can be anything: the sides end held to the range of an int, with no
+// overflow.
+TEST_F(PageInputTest, MovingAndCreatingHoldExtremeRectanglesToTheIntRange) {
   CPageObject& wide = Add(OBJ_RECTANGLE, "W", RECT{INT_MIN, 0, INT_MAX, 10});
   page.MoveObjectTo(&wide, 100, 5, FALSE, &host);
   EXPECT_EQ(wide.m_rect, (RECT{100, 5, INT_MAX, 15}));
+  // Script coordinates at the edge of the range, for the objects that take a size of their own.
+  EXPECT_EQ(page.CreateTextButton(INT_MAX, INT_MAX, "x", "")->m_rect, (RECT{INT_MAX, INT_MAX, INT_MAX, INT_MAX}));
+  EXPECT_EQ(page.CreateScript(INT_MAX - 10, 0, "")->m_rect, (RECT{INT_MAX - 10, 0, INT_MAX, 16}));
+  EXPECT_EQ(page.CreateLine(0, 0, INT_MAX, INT_MAX, 0, "")->m_rect, (RECT{0, 0, INT_MAX, INT_MAX}));
+  EXPECT_EQ(page.CreateText(INT_MAX, INT_MAX, "Hello", "")->m_rect.right, INT_MAX);
   CPageObject& member = Add(OBJ_RECTANGLE, "M", RECT{INT_MAX - 5, INT_MIN + 5, INT_MAX, INT_MIN + 10});
   CPageObject& group = Add(OBJ_GROUP, "G", RECT{INT_MIN, INT_MAX - 1, 0, INT_MAX});
   group.m_astrMembers = {"M"};
