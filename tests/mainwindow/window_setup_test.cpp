@@ -15,6 +15,7 @@
 #include "support/document_writer.h"
 #include "support/message_log.h"
 #include "support/object_record_writer.h"
+#include "support/scoped_env.h"
 #include "support/standalone_copy.h"
 #include "test_cursor_file.h"
 
@@ -44,18 +45,8 @@ class CProbedDlg : public CPlayerDlg {
 class MainWindow : public testing::Test {
  protected:
   void SetUp() override {
-    // The profile lives in the test's own folder.
-    const char* previous = getenv("XDG_CONFIG_HOME");
-    if (previous) m_previousConfig = previous;
-    setenv("XDG_CONFIG_HOME", m_config.Path().c_str(), 1);
     theApp.SetRegistryKey("Brightquill");
     theApp.m_pszProfileName = "Qel Player test";
-  }
-  void TearDown() override {
-    if (m_previousConfig.empty())
-      unsetenv("XDG_CONFIG_HOME");
-    else
-      setenv("XDG_CONFIG_HOME", m_previousConfig.c_str(), 1);
   }
   static void Read(CPlayerDlg& dlg, const TestDocument& doc) {
     std::vector<uint8_t> bytes = WritePlainDocument(doc);
@@ -64,7 +55,8 @@ class MainWindow : public testing::Test {
     ASSERT_FALSE(dlg.m_bLoadError);
   }
   CTestFolder m_config;
-  std::string m_previousConfig;
+  // The profile lives in the test's own folder.
+  ScopedEnv m_configHome{"XDG_CONFIG_HOME", m_config.Path().c_str()};
 };
 
 // A hot spot named name on a page, with a click script of one command.

@@ -13,33 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "support/scoped_env.h"
 #include "support/standalone_copy.h"
 
 // The test folder, its files named as paths are joined.
 class ScratchFolder : public CTestFolder {
  public:
   std::string operator/(const std::string& name) const { return File(name); }
-};
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = ::getenv(name)) m_old = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (m_old)
-      ::setenv(m_name.c_str(), m_old->c_str(), 1);
-    else
-      ::unsetenv(m_name.c_str());
-  }
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
 };
 
 // Starts this program again with the arguments (the first is its name) and the environment

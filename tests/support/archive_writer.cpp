@@ -2,14 +2,18 @@
 
 #include <cstring>
 
-void CArchiveWriter::U16(uint16_t v) {
-  U8(static_cast<uint8_t>(v));
-  U8(static_cast<uint8_t>(v >> 8));
+void AppendU16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v));
+  out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-void CArchiveWriter::U32(uint32_t v) {
-  for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
+void AppendU32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
+
+void CArchiveWriter::U16(uint16_t v) { AppendU16(m_bytes, v); }
+
+void CArchiveWriter::U32(uint32_t v) { AppendU32(m_bytes, v); }
 
 void CArchiveWriter::Double(double v) {
   uint64_t bits;

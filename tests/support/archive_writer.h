@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// Little-endian integers appended to bytes, as the archive and the image and sound formats store them.
+void AppendU16(std::vector<uint8_t>& out, uint16_t v);
+void AppendU32(std::vector<uint8_t>& out, uint32_t v);
+
 class CArchiveWriter {
  public:
   void U8(uint8_t v) { m_bytes.push_back(v); }

@@ -2,38 +2,27 @@
 
 #include <cstddef>
 
-namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
-}  // namespace
+#include "support/archive_writer.h"
 
 std::vector<uint8_t> WriteBmp(const CBmpSpec& spec) {
   const uint32_t offBits = 14 + spec.m_nInfoSize + static_cast<uint32_t>(spec.m_palette.size()) * 4;
   std::vector<uint8_t> out;
   out.push_back(spec.m_bBadSignature ? 'M' : 'B');
   out.push_back(spec.m_bBadSignature ? 'B' : 'M');
-  Put32(out, offBits + static_cast<uint32_t>(spec.m_pixelData.size()));
-  Put32(out, 0);
-  Put32(out, offBits);
-  Put32(out, spec.m_nInfoSize);
-  Put32(out, static_cast<uint32_t>(spec.m_nWidth));
-  Put32(out, static_cast<uint32_t>(spec.m_nHeight));
-  Put16(out, 1);
-  Put16(out, spec.m_nBitCount);
-  Put32(out, spec.m_nCompression);
-  Put32(out, static_cast<uint32_t>(spec.m_pixelData.size()));
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, spec.m_nClrUsed);
-  Put32(out, 0);
+  AppendU32(out, offBits + static_cast<uint32_t>(spec.m_pixelData.size()));
+  AppendU32(out, 0);
+  AppendU32(out, offBits);
+  AppendU32(out, spec.m_nInfoSize);
+  AppendU32(out, static_cast<uint32_t>(spec.m_nWidth));
+  AppendU32(out, static_cast<uint32_t>(spec.m_nHeight));
+  AppendU16(out, 1);
+  AppendU16(out, spec.m_nBitCount);
+  AppendU32(out, spec.m_nCompression);
+  AppendU32(out, static_cast<uint32_t>(spec.m_pixelData.size()));
+  AppendU32(out, 2835);
+  AppendU32(out, 2835);
+  AppendU32(out, spec.m_nClrUsed);
+  AppendU32(out, 0);
   out.resize(14 + spec.m_nInfoSize, 0);
   for (uint32_t rgb : spec.m_palette) {
     out.push_back(static_cast<uint8_t>(rgb));

@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-namespace {
+#include "support/archive_writer.h"
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
-}
+namespace {
 
 void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(v >> (8 * i));
@@ -14,14 +12,11 @@ void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 
 void PutPoint(std::vector<uint8_t>& out, POINT p, bool wide) {
   if (wide) {
-    Put32(out, uint32_t(p.x));
-    Put32(out, uint32_t(p.y));
+    AppendU32(out, uint32_t(p.x));
+    AppendU32(out, uint32_t(p.y));
     return;
   }
-  for (int v : {p.x, p.y}) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-  }
+  for (int v : {p.x, p.y}) AppendU16(out, uint16_t(v));
 }
 
 bool Wide(uint32_t type) { return type == 3 || type == 4 || type == 7 || type == 8; }
@@ -29,25 +24,25 @@ bool Wide(uint32_t type) { return type == 3 || type == 4 || type == 7 || type ==
 }  // namespace
 
 CTestEmf::CTestEmf(const RECT& frame, SIZE devicePixels, SIZE deviceMillimetres, uint16_t handles) {
-  Put32(m_bits, 1);
-  Put32(m_bits, 88);
-  for (int v : {0, 0, 0, 0}) Put32(m_bits, uint32_t(v));  // bounds
-  for (int v : {frame.left, frame.top, frame.right, frame.bottom}) Put32(m_bits, uint32_t(v));
-  Put32(m_bits, 0x464D4520);
-  Put32(m_bits, 0x10000);
-  Put32(m_bits, 0);  // bytes, filled in by Bits
-  Put32(m_bits, 0);  // records
+  AppendU32(m_bits, 1);
+  AppendU32(m_bits, 88);
+  for (int v : {0, 0, 0, 0}) AppendU32(m_bits, uint32_t(v));  // bounds
+  for (int v : {frame.left, frame.top, frame.right, frame.bottom}) AppendU32(m_bits, uint32_t(v));
+  AppendU32(m_bits, 0x464D4520);
+  AppendU32(m_bits, 0x10000);
+  AppendU32(m_bits, 0);  // bytes, filled in by Bits
+  AppendU32(m_bits, 0);  // records
   m_bits.push_back(uint8_t(handles));
   m_bits.push_back(uint8_t(handles >> 8));
   m_bits.push_back(0);
   m_bits.push_back(0);
-  for (int i = 0; i < 3; ++i) Put32(m_bits, 0);  // description, palette
-  for (int v : {devicePixels.cx, devicePixels.cy, deviceMillimetres.cx, deviceMillimetres.cy}) Put32(m_bits, uint32_t(v));
+  for (int i = 0; i < 3; ++i) AppendU32(m_bits, 0);  // description, palette
+  for (int v : {devicePixels.cx, devicePixels.cy, deviceMillimetres.cx, deviceMillimetres.cy}) AppendU32(m_bits, uint32_t(v));
 }
 
 CTestEmf& CTestEmf::Record(uint32_t type, const std::vector<uint8_t>& params) {
-  Put32(m_bits, type);
-  Put32(m_bits, uint32_t(8 + params.size()));
+  AppendU32(m_bits, type);
+  AppendU32(m_bits, uint32_t(8 + params.size()));
   m_bits.insert(m_bits.end(), params.begin(), params.end());
   ++m_records;
   return *this;
@@ -55,13 +50,13 @@ CTestEmf& CTestEmf::Record(uint32_t type, const std::vector<uint8_t>& params) {
 
 CTestEmf& CTestEmf::Ints(uint32_t type, const std::vector<int32_t>& params) {
   std::vector<uint8_t> bytes;
-  for (int32_t v : params) Put32(bytes, uint32_t(v));
+  for (int32_t v : params) AppendU32(bytes, uint32_t(v));
   return Record(type, bytes);
 }
 
 CTestEmf& CTestEmf::Poly(uint32_t type, const std::vector<POINT>& points) {
   std::vector<uint8_t> bytes(16, 0);  // bounds, not read
-  Put32(bytes, uint32_t(points.size()));
+  AppendU32(bytes, uint32_t(points.size()));
   for (POINT p : points) PutPoint(bytes, p, Wide(type));
   while (bytes.size() % 4) bytes.push_back(0);
   return Record(type, bytes);
@@ -71,9 +66,9 @@ CTestEmf& CTestEmf::PolyPoly(uint32_t type, const std::vector<std::vector<POINT>
   std::vector<uint8_t> bytes(16, 0);
   size_t total = 0;
   for (const auto& s : shapes) total += s.size();
-  Put32(bytes, uint32_t(shapes.size()));
-  Put32(bytes, uint32_t(total));
-  for (const auto& s : shapes) Put32(bytes, uint32_t(s.size()));
+  AppendU32(bytes, uint32_t(shapes.size()));
+  AppendU32(bytes, uint32_t(total));
+  for (const auto& s : shapes) AppendU32(bytes, uint32_t(s.size()));
   for (const auto& s : shapes)
     for (POINT p : s) PutPoint(bytes, p, Wide(type));
   while (bytes.size() % 4) bytes.push_back(0);
@@ -83,21 +78,21 @@ CTestEmf& CTestEmf::PolyPoly(uint32_t type, const std::vector<std::vector<POINT>
 CTestEmf& CTestEmf::StretchDIBits(const RECT& dest, int w, int h, const std::vector<COLORREF>& colors) {
   const uint32_t stride = uint32_t((w * 3 + 3) & ~3);
   std::vector<uint8_t> bytes(16, 0);
-  for (int v : {dest.left, dest.top, 0, 0, w, h}) Put32(bytes, uint32_t(v));
-  Put32(bytes, 80);                        // the header's offset from the record's start
-  Put32(bytes, 40);
-  Put32(bytes, 120);                       // the bits' offset
-  Put32(bytes, stride * uint32_t(h));
-  Put32(bytes, 0);                         // DIB_RGB_COLORS
-  Put32(bytes, 0x00CC0020);                // SRCCOPY
-  Put32(bytes, uint32_t(dest.right - dest.left));
-  Put32(bytes, uint32_t(dest.bottom - dest.top));
-  for (uint32_t v : {40u, uint32_t(w), uint32_t(h)}) Put32(bytes, v);
+  for (int v : {dest.left, dest.top, 0, 0, w, h}) AppendU32(bytes, uint32_t(v));
+  AppendU32(bytes, 80);                        // the header's offset from the record's start
+  AppendU32(bytes, 40);
+  AppendU32(bytes, 120);                       // the bits' offset
+  AppendU32(bytes, stride * uint32_t(h));
+  AppendU32(bytes, 0);                         // DIB_RGB_COLORS
+  AppendU32(bytes, 0x00CC0020);                // SRCCOPY
+  AppendU32(bytes, uint32_t(dest.right - dest.left));
+  AppendU32(bytes, uint32_t(dest.bottom - dest.top));
+  for (uint32_t v : {40u, uint32_t(w), uint32_t(h)}) AppendU32(bytes, v);
   bytes.push_back(1);
   bytes.push_back(0);
   bytes.push_back(24);
   bytes.push_back(0);
-  for (int i = 0; i < 6; ++i) Put32(bytes, 0);
+  for (int i = 0; i < 6; ++i) AppendU32(bytes, 0);
   for (int row = h - 1; row >= 0; --row) {
     for (int x = 0; x < w; ++x) {
       COLORREF c = colors[size_t(row) * size_t(w) + size_t(x)];

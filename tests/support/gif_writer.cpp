@@ -3,12 +3,9 @@
 #include <map>
 #include <utility>
 
-namespace {
+#include "support/archive_writer.h"
 
-void Le16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
+namespace {
 
 // The size bits of a colour table of n triples (n a power of two, 2 to 256).
 uint8_t TableSizeBits(size_t triples) {
@@ -121,8 +118,8 @@ std::vector<uint8_t> EncodeGifLzw(const std::vector<uint8_t>& indexes, int minCo
 CTestGif::CTestGif(uint16_t width, uint16_t height, const std::vector<uint8_t>& globalColors, uint8_t background,
                    const std::string& signature) {
   m_file.assign(signature.begin(), signature.end());
-  Le16(m_file, width);
-  Le16(m_file, height);
+  AppendU16(m_file, width);
+  AppendU16(m_file, height);
   uint8_t flags = 0x70;  // 8 bits of colour resolution
   if (!globalColors.empty()) flags |= 0x80 | TableSizeBits(globalColors.size() / 3);
   m_file.push_back(flags);
@@ -133,7 +130,7 @@ CTestGif::CTestGif(uint16_t width, uint16_t height, const std::vector<uint8_t>& 
 
 CTestGif& CTestGif::Control(int disposal, uint16_t delay, int transparentIndex) {
   std::vector<uint8_t> data{uint8_t(((disposal & 7) << 2) | (transparentIndex >= 0 ? 1 : 0))};
-  Le16(data, delay);
+  AppendU16(data, delay);
   data.push_back(uint8_t(transparentIndex >= 0 ? transparentIndex : 0));
   return Extension(0xF9, {data});
 }
@@ -151,10 +148,10 @@ CTestGif& CTestGif::Extension(uint8_t label, const std::vector<std::vector<uint8
 
 CTestGif& CTestGif::Image(const TestGifImage& image) {
   m_file.push_back(',');
-  Le16(m_file, image.left);
-  Le16(m_file, image.top);
-  Le16(m_file, image.width);
-  Le16(m_file, image.height);
+  AppendU16(m_file, image.left);
+  AppendU16(m_file, image.top);
+  AppendU16(m_file, image.width);
+  AppendU16(m_file, image.height);
   uint8_t flags = image.interlaced ? 0x40 : 0;
   if (!image.localColors.empty()) flags |= 0x80 | TableSizeBits(image.localColors.size() / 3);
   m_file.push_back(flags);
@@ -197,7 +194,7 @@ CTestGif& CTestGif::Trailer() {
 std::vector<uint8_t> CTestGif::Block() const {
   std::vector<uint8_t> block;
   uint32_t n = uint32_t(m_file.size());
-  for (int i = 0; i < 4; ++i) block.push_back(uint8_t(n >> (8 * i)));
+  AppendU32(block, n);
   block.insert(block.end(), m_file.begin(), m_file.end());
   return block;
 }

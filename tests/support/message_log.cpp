@@ -46,6 +46,14 @@ std::string JsonValue(const std::string& line, const std::string& key) {
   return out;
 }
 
+std::string NewLogFile() {
+  std::string pattern = std::filesystem::temp_directory_path().string() + "/qelmessages-XXXXXX";
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  close(fd);
+  return pattern;
+}
+
 }  // namespace
 
 std::vector<TestMessage> ReadMessageLog(const std::string& path) {
@@ -63,29 +71,16 @@ std::vector<TestMessage> ReadMessageLog(const std::string& path) {
   return out;
 }
 
-CMessageLogCapture::CMessageLogCapture() {
-  std::string pattern = std::filesystem::temp_directory_path().string() + "/qelmessages-XXXXXX";
-  int fd = mkstemp(pattern.data());
-  if (fd < 0) throw std::runtime_error("mkstemp failed");
-  close(fd);
-  m_path = pattern;
-  if (const char* previous = std::getenv("QELPLAYER_MESSAGE_LOG")) {
-    m_hadPrevious = true;
-    m_previous = previous;
-  }
-  setenv("QELPLAYER_MESSAGE_LOG", m_path.c_str(), 1);
-}
+CMessageLogCapture::CMessageLogCapture() : m_path(NewLogFile()) {}
 
-CMessageLogCapture::~CMessageLogCapture() {
-  if (m_hadPrevious) setenv("QELPLAYER_MESSAGE_LOG", m_previous.c_str(), 1);
-  else unsetenv("QELPLAYER_MESSAGE_LOG");
-  std::remove(m_path.c_str());
-}
+CMessageLogCapture::~CMessageLogCapture() { std::remove(m_path.c_str()); }
 
-std::vector<std::string> CMessageLogCapture::Texts() const {
+std::vector<std::string> ReadMessageTexts(const std::string& path) {
   std::vector<std::string> texts;
-  for (const TestMessage& m : Messages()) texts.push_back(m.text);
+  for (const TestMessage& m : ReadMessageLog(path)) texts.push_back(m.text);
   return texts;
 }
+
+std::vector<std::string> CMessageLogCapture::Texts() const { return ReadMessageTexts(m_path); }
 
 void CMessageLogCapture::Clear() const { std::ofstream(m_path, std::ios::trunc); }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scoped_env.h"
+
 struct TestMessage {
   std::string caption;
   std::string text;  // UTF-8, as logged
@@ -12,6 +14,8 @@ struct TestMessage {
 
 // Reads a log file: one JSON object per line.
 std::vector<TestMessage> ReadMessageLog(const std::string& path);
+// Only the texts of its messages.
+std::vector<std::string> ReadMessageTexts(const std::string& path);
 
 // Points QELPLAYER_MESSAGE_LOG of this process at a fresh file for its lifetime.
 class CMessageLogCapture {
@@ -28,6 +32,5 @@ class CMessageLogCapture {
 
  private:
   std::string m_path;
-  std::string m_previous;
-  bool m_hadPrevious = false;
+  ScopedEnv m_env{"QELPLAYER_MESSAGE_LOG", m_path.c_str()};
 };

@@ -47,11 +47,7 @@ class CPlayerOnXTest : public testing::Test {
   }
   std::string ProfileFile() const { return m_temp.File("config") + "/Brightquill/Qel Player 4.9.8.ini"; }
   std::string Embedded(const std::string& name) const { return m_temp.Path() + "/QELPlayer/" + name; }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const TestMessage& m : ReadMessageLog(m_temp.File("messages.log"))) texts.push_back(m.text);
-    return texts;
-  }
+  std::vector<std::string> Messages() const { return ReadMessageTexts(m_temp.File("messages.log")); }
 
   static inline CXvfbServer* s_server = nullptr;
   CTestFolder m_folder;  // the copies of the player

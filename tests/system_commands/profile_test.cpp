@@ -7,6 +7,7 @@
 
 #include "player/player_app.h"
 #include "support/message_log.h"
+#include "support/scoped_env.h"
 #include "support/standalone_copy.h"
 #include "support/test_process.h"
 #include "system_commands_fixture.h"
@@ -50,33 +51,20 @@ TEST(ProfileAcrossProcesses, ValuesSavedByOnePlayerAreReadByTheNext) {
                     "z$='was set'\nLoadVariable(\"Never\",\"z$\")\nMessage(\"z$\",\"z$\")\n"
                     "LoadVariable(\"Name\",\"i\")\nMessage(\"i\",\"i\")",
             log);
-  std::vector<std::string> texts;
-  for (const TestMessage& m : ReadMessageLog(log)) texts.push_back(m.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"n\nAnn", "c\nc : 5 ", "d\nd : 7 ", "z\nz : 0 ", "\n", "i\ni : 0 "}));
+  EXPECT_EQ(ReadMessageTexts(log), (std::vector<std::string>{"n\nAnn", "c\nc : 5 ", "d\nd : 7 ", "z\nz : 0 ", "\n", "i\ni : 0 "}));
 }
 
 class ProfileCommands : public SystemCommandsTest {
  protected:
   void SetUp() override {
     SystemCommandsTest::SetUp();
-    const char* previous = getenv("XDG_CONFIG_HOME");
-    if (previous) m_previous = previous;
-    m_hadPrevious = previous != nullptr;
-    setenv("XDG_CONFIG_HOME", m_folder.Path().c_str(), 1);
     theApp.SetRegistryKey("Brightquill");
     theApp.m_pszProfileName = "Qel Player test";
     m_dlg.m_strProfileSection = "Show";
   }
-  void TearDown() override {
-    if (m_hadPrevious)
-      setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-    SystemCommandsTest::TearDown();
-  }
   CTestFolder m_folder;
-  std::string m_previous;
-  bool m_hadPrevious = false;
+  // The profile lives in the test's own folder.
+  ScopedEnv m_configHome{"XDG_CONFIG_HOME", m_folder.Path().c_str()};
 };
 
 TEST_F(ProfileCommands, KeysWithTheFilesOwnSyntaxReadBackExactly) {
