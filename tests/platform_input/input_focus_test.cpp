@@ -1,10 +1,8 @@
 // The keyboard focus window, the window's hot keys and popup menus, with keys typed through the
 // toolkit's own input path.
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/popup_menu.h"
 #include "platform/window.h"
 #include "platform/window_qt.h"
+#include "support/popup_driver.h"
 #include "support/window_exposure.h"
 
 namespace {
@@ -130,14 +129,12 @@ TEST_F(InputFocus, HotKeysPostToTheirWindowBeforeTheFocusWindowSeesTheKey) {
 TEST_F(InputFocus, PopupMenuReturnsTheChosenItem) {
   m_owner.calls.clear();
   bool greyedSeen = false;
-  QTimer::singleShot(50, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(menu);
-    QList<QAction*> actions = menu->actions();
+  WhenPopupShows([&](QMenu& menu) {
+    QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), "&Copy");
     greyedSeen = !actions[0]->isEnabled() && !actions[1]->isEnabled();
-    QTest::keyClick(menu, Qt::Key_P);  // the mnemonic of "&Paste"
+    QTest::keyClick(&menu, Qt::Key_P);  // the mnemonic of "&Paste"
   });
   UINT chosen = TrackPopupMenu({{1, "&Copy", MF_GRAYED}, {3, "&Cut", MF_GRAYED}, {2, "&Paste", MF_STRING}},
                                TPM_RIGHTBUTTON | TPM_RETURNCMD, 40, 40, &m_main);
@@ -147,9 +144,7 @@ TEST_F(InputFocus, PopupMenuReturnsTheChosenItem) {
   PumpWaitingMessages();
   EXPECT_TRUE(HasFocus(m_focus));
 
-  QTimer::singleShot(50, [] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) QTest::keyClick(menu, Qt::Key_Escape);
-  });
+  WhenPopupShows([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
   EXPECT_EQ(TrackPopupMenu({{1, "&Copy", MF_STRING}}, TPM_RETURNCMD, 40, 40, &m_main), 0u);
 }
 

@@ -1,9 +1,7 @@
 // The edit menu of a right press on a text input field, chosen with its mnemonics.
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "document/page.h"
@@ -11,6 +9,7 @@
 #include "platform/archive.h"
 #include "player/player_dlg.h"
 #include "support/document_writer.h"
+#include "support/popup_driver.h"
 #include "support/window_exposure.h"
 
 namespace {
@@ -44,16 +43,10 @@ class InputMenu : public ::testing::Test {
   // Presses the keys in the menu once it shows, as a user choosing with the arrows would; records
   // which items were enabled.
   void Choose(std::vector<Qt::Key> keys) {
-    QTimer::singleShot(50, [this, keys] { ChooseNow(keys); });
-  }
-  void ChooseNow(const std::vector<Qt::Key>& keys) {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) {
-      QTimer::singleShot(20, [this, keys] { ChooseNow(keys); });
-      return;
-    }
-    for (QAction* action : menu->actions()) m_enabled.push_back(action->isEnabled());
-    for (Qt::Key key : keys) QTest::keyClick(menu, key);
+    WhenPopupShows([this, keys](QMenu& menu) {
+      for (QAction* action : menu.actions()) m_enabled.push_back(action->isEnabled());
+      for (Qt::Key key : keys) QTest::keyClick(&menu, key);
+    });
   }
 
   FakeClipboard m_clipboard;
