@@ -4,21 +4,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
 #include <functional>
+
+#include "support/act_when.h"
 
 template <typename Dialog>
 void WhenDialogShows(std::function<void(Dialog&)> act) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(*dialog);
-  });
-  poll->start();
+  auto shown = [] { return qobject_cast<Dialog*>(QApplication::activeModalWidget()); };
+  ActWhen([shown] { return shown() && shown()->isVisible(); }, [shown, act] { act(*shown()); });
 }
 
 // Types the text into the file dialog's name field and accepts, as Return does.

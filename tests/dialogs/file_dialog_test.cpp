@@ -70,13 +70,7 @@ TEST_F(FileDialogs, OpenPublishesThePathWhileTimersGoOn) {
   const std::string path = Ann() + "a.txt";
   WhenDialogShows<QFileDialog>([&](QFileDialog& dialog) {
     // The page's timer keeps firing while the dialog waits for its answer.
-    auto* wait = new QTimer(&dialog);
-    QObject::connect(wait, &QTimer::timeout, [&, wait] {
-      if (page.ticks < 3) return;
-      wait->stop();
-      TypeAndAccept(dialog, QString::fromStdString(path));
-    });
-    wait->start(5);
+    ActWhen([&] { return page.ticks >= 3; }, [&] { TypeAndAccept(dialog, QString::fromStdString(path)); }, &dialog);
   });
   m_dlg.ShowFileDialog("Text (*.txt)|*.txt||", "", 0);
   EXPECT_GE(page.ticks, 3);
@@ -153,16 +147,17 @@ TEST_F(FileDialogs, FilterTypesMatchIgnoringCase) {
   QStringList names, filters;
   WhenDialogShows<QFileDialog>([&](QFileDialog& dialog) {
     filters = dialog.nameFilters();
-    auto* wait = new QTimer(&dialog);
-    int tries = 0;
-    QObject::connect(wait, &QTimer::timeout, [&, wait]() mutable {
-      names = ListedNames(dialog);
-      if (names.size() < 2 && ++tries < 200) return;
-      wait->stop();
-      dialog.selectNameFilter(filters.value(1));
-      TypeAndAccept(dialog, "b.doc");
-    });
-    wait->start(10);
+    auto tries = std::make_shared<int>(0);
+    ActWhen(
+        [&, tries] {
+          names = ListedNames(dialog);
+          return names.size() >= 2 || ++*tries >= 200;
+        },
+        [&] {
+          dialog.selectNameFilter(filters.value(1));
+          TypeAndAccept(dialog, "b.doc");
+        },
+        &dialog);
   });
   FileDialogResult result;
   ASSERT_TRUE(RunFileDialog(nullptr, request, result));

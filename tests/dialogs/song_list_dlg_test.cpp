@@ -24,17 +24,7 @@ class SongListEditor : public testing::Test {
   // Runs the editor on the list; act drives it once it shows. The dialog's result.
   intptr_t Run(std::vector<std::string> list, std::function<void()> act) {
     m_editor.m_list = std::move(list);
-    QTimer::singleShot(0, [this, act] {
-      auto* poll = new QTimer;
-      QObject::connect(poll, &QTimer::timeout, [this, poll, act] {
-        QWidget* w = WindowWidget(m_editor);
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act();
-      });
-      poll->start(10);
-    });
+    ActWhen([this] { return Editor() && Editor()->isVisible(); }, act);
     return m_editor.DoModal();
   }
   QWidget* Editor() { return WindowWidget(m_editor); }

@@ -4,20 +4,17 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QTimer>
 #include <functional>
 
+#include "support/act_when.h"
+
 inline void WhenPopupShows(std::function<void(QMenu&)> act) {
-  auto* poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    // The menu's window is activated after it shows; a choice made before that would see the
-    // activation arrive after the menu had closed.
-    if (!menu || !menu->isVisible() || QGuiApplication::focusWindow() != menu->windowHandle()) return;
-    poll->stop();
-    poll->deleteLater();
-    act(*menu);
-  });
-  poll->start();
+  auto shown = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+  // The menu's window is activated after it shows; a choice made before that would see the
+  // activation arrive after the menu had closed.
+  auto ready = [shown] {
+    QMenu* menu = shown();
+    return menu && menu->isVisible() && QGuiApplication::focusWindow() == menu->windowHandle();
+  };
+  ActWhen(ready, [shown, act] { act(*shown()); });
 }
